@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::array kPlayerColours{"#f0433a", "#2f7df6", "#35b24a",
                                     "#ffd22e", "#ff8a1f", "#a04de0"};
-constexpr std::array<std::string_view, 5> kSpriteAttributes{
-    "data-sprite", "data-set", "data-colour-frames", "data-bounds", "data-box"};
+constexpr std::array<std::string_view, 6> kSpriteAttributes{
+    "data-sprite", "data-set", "data-colour-frames", "data-bounds", "data-box", "data-soft"};
 
 Node in_player_colour(Node document, std::size_t player) {
   document.attributes["color"] = kPlayerColours.at(player);
@@ -36,6 +36,7 @@ void check_sprite(const Node& group, std::size_t names) {
   require(!group.has("data-colour-frames") ||
               (names == 1 && group.attribute("data-colour-frames") == "yes"),
           "data-colour-frames takes \"yes\", and a sprite with one name");
+  require(!group.has("data-soft") || group.attribute("data-soft") == "yes", "data-soft takes \"yes\"");
   require(std::ranges::any_of(group.children, &Node::is_element), "a sprite needs a frame");
 }
 
@@ -83,6 +84,7 @@ class Painter {
       art_.sets.push_back({claim(read_name(group, "data-set"), group), names});
     }
 
+    const double pixels_per_unit = group.has("data-soft") ? 1 : kPixelsPerUnit;
     const bool coloured = names.size() > 1 || group.has("data-colour-frames");
     for (std::size_t player = 0; player < (coloured ? kPlayerColours.size() : 1); ++player) {
       SpriteArt& sprite = art_.sprites[first + player % names.size()];
@@ -91,7 +93,7 @@ class Painter {
         Node document = library_.document(styled_like(root, {styled_like(group, {frame})}));
         document.where = frame.where;
         if (coloured) document = in_player_colour(std::move(document), player);
-        sprite.frames.push_back(render(std::move(document), sprite.bounds));
+        sprite.frames.push_back(render(std::move(document), sprite.bounds, pixels_per_unit));
       }
     }
   }

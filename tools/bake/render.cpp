@@ -35,12 +35,12 @@ Pixel straightened(std::uint32_t argb) {
   return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
 
-Image rasterize(Node& document, const Rect& bounds) {
-  Image image(static_cast<int>(std::ceil(bounds.width() * kPixelsPerUnit)),
-              static_cast<int>(std::ceil(bounds.height() * kPixelsPerUnit)));
+Image rasterize(Node& document, const Rect& bounds, double pixels_per_unit) {
+  Image image(static_cast<int>(std::ceil(bounds.width() * pixels_per_unit)),
+              static_cast<int>(std::ceil(bounds.height() * pixels_per_unit)));
   const RsvgRectangle viewport{0, 0, 1.0 * image.width(), 1.0 * image.height()};
   const Handle handle = load(
-      document, Rect::at(bounds.corner(), Vec2{viewport.width, viewport.height} / kPixelsPerUnit));
+      document, Rect::at(bounds.corner(), Vec2{viewport.width, viewport.height} / pixels_per_unit));
   const Surface surface = make_surface(image.width(), image.height());
   const Context context(cairo_create(surface.get()));
   g_autoptr(GError) error = nullptr;
@@ -64,12 +64,11 @@ void widen(int& start, int& length, int limit) {
   length = end - start;
 }
 
-Vec2 in_units(int x, int y) { return Vec2{1.0 * x, 1.0 * y} / kPixelsPerUnit; }
-
 }  // namespace
 
-Picture render(Node document, const Rect& bounds) {
-  const Image whole = rasterize(document, bounds);
+Picture render(Node document, const Rect& bounds, double pixels_per_unit) {
+  const auto in_units = [&](double x, double y) { return Vec2{x, y} / pixels_per_unit; };
+  const Image whole = rasterize(document, bounds, pixels_per_unit);
   PixelRect part = whole.visible_part();
   if (part.width == 0) return {};
   widen(part.x, part.width, whole.width());

@@ -15,7 +15,7 @@ struct Picture {
 };
 
 // Renders the part of an SVG document that lies within the bounds.
-Picture render(Node document, const Rect& bounds);
+Picture render(Node document, const Rect& bounds, double pixels_per_unit = kPixelsPerUnit);
 
 // The rectangle that an SVG document paints on.
 Rect measure(Node document);

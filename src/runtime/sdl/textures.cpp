@@ -1,0 +1,71 @@
+#include "runtime/sdl/textures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace kandoria::sdl {
+namespace {
+
+Owned<SDL_Surface> read_qoi(const std::filesystem::path& file) {
+  constexpr std::string_view kEndMark{"\0\0\0\0\0\0\0\1", 8};
+  const std::string failure = "cannot load " + file.string();
+  std::size_t size = 0;
+  const auto bytes = own(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)), failure);
+  // The decoder would take a file that is cut short, and smear its last pixel over the rest.
+  if (!std::string_view(bytes.get(), size).ends_with(kEndMark)) {
+    throw std::runtime_error(failure + ": the file is damaged");
+  }
+  return own(IMG_Load_RW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)), 1), failure);
+}
+
+Owned<SDL_Surface> halved(SDL_Surface& image) {
+  auto half = own(SDL_CreateRGBSurfaceWithFormat(0, (image.w + 1) / 2, (image.h + 1) / 2, 0,
+                                                 image.format->format),
+                  "cannot shrink a backdrop");
+  SDL_SoftStretchLinear(&image, nullptr, half.get(), nullptr);
+  return half;
+}
+
+}  // namespace
+
+Textures::Textures(SDL_Renderer* renderer, std::filesystem::path assets)
+    : renderer_(renderer), assets_(std::move(assets)) {}
+
+void Textures::set_pixel_for_unit(bool exact) {
+  if (std::exchange(pixel_for_unit_, exact) != exact) loaded_.clear();
+}
+
+void Textures::prepare(const DrawList& picture) {
+  for (const Quad& quad : picture) {
+    if (quad.atlas == nullptr || loaded_.contains(quad.atlas)) continue;
+    free_unused(picture);
+    std::vector<Owned<SDL_Texture>> pages;
+    for (const Page& page : quad.atlas->pages) pages.push_back(load(page));
+    loaded_.emplace(quad.atlas, std::move(pages));
+  }
+}
+
+// A game has a backdrop's page besides that of its sprites. The shared atlases of a single page
+// stay, or the first explosion of each match would have to wait for its picture.
+void Textures::free_unused(const DrawList& picture) {
+  std::erase_if(loaded_, [&](const auto& entry) {
+    const auto& [atlas, pages] = entry;
+    return pages.size() > 1 && std::ranges::find(picture, atlas, &Quad::atlas) == picture.end();
+  });
+}
+
+Owned<SDL_Texture> Textures::load(const Page& page) const {
+  const std::filesystem::path file = assets_ / page.file;
+  Owned<SDL_Surface> image = read_qoi(file);
+  const bool exact = page.opaque && pixel_for_unit_;
+  if (exact) image = halved(*image);
+  auto texture = own(SDL_CreateTextureFromSurface(renderer_, image.get()),
+                     "cannot make a texture of " + file.string());
+  SDL_SetTextureScaleMode(texture.get(), exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace kandoria::sdl
