@@ -36,7 +36,8 @@ void check_sprite(const Node& group, std::size_t names) {
   require(!group.has("data-colour-frames") ||
               (names == 1 && group.attribute("data-colour-frames") == "yes"),
           "data-colour-frames takes \"yes\", and a sprite with one name");
-  require(!group.has("data-soft") || group.attribute("data-soft") == "yes", "data-soft takes \"yes\"");
+  require(!group.has("data-soft") || group.attribute("data-soft") == "yes",
+          "data-soft takes \"yes\"");
   require(std::ranges::any_of(group.children, &Node::is_element), "a sprite needs a frame");
 }
 

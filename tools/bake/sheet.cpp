@@ -74,7 +74,8 @@ void draw_picture(cairo_t* cairo, const Picture& picture) {
   if (picture.image.empty()) return;
   cairo_save(cairo);
   cairo_translate(cairo, picture.area.left, picture.area.top);
-  cairo_scale(cairo, picture.area.width() / picture.image.width(), picture.area.height() / picture.image.height());
+  cairo_scale(cairo, picture.area.width() / picture.image.width(),
+              picture.area.height() / picture.image.height());
   cairo_set_source_surface(cairo, surface_of(picture.image).get(), 0, 0);
   cairo_paint(cairo);
   cairo_restore(cairo);

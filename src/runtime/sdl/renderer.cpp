@@ -28,8 +28,8 @@ void Renderer::draw(const DrawList& picture) {
   textures_.set_pixel_for_unit(pixels_per_unit_.x == 1);
   textures_.prepare(picture);
   for (auto first = picture.begin(); first != picture.end();) {
-    const auto last = std::find_if_not(first, picture.end(),
-                                       [&](const Quad& quad) { return share_a_batch(*first, quad); });
+    const auto last = std::find_if_not(
+        first, picture.end(), [&](const Quad& quad) { return share_a_batch(*first, quad); });
     draw_batch({first, last});
     first = last;
   }
