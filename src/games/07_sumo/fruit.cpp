@@ -1,0 +1,52 @@
+#include "games/07_sumo/fruit.h"
+
+#include "assets/07_sumo.h"
+#include "effects/animations.h"
+#include "effects/sound_groups.h"
+#include "games/07_sumo/wrestler.h"
+
+namespace kandoria::sumo {
+namespace {
+
+constexpr double fuerza = 1;  // the impulse of the throw
+constexpr int kLaunchFrames = 5;
+constexpr double kRestingSpeed = 0.1;
+constexpr double kFade = 0.02;
+
+// It leaves at 16 units a frame and rolls to a stop a little past the middle of the ring.
+constexpr double kMass = fuerza / 16;
+constexpr double kDrag = 0.025;
+
+}  // namespace
+
+void Fruit::created() {
+  sprite = &spr_comida_sumo;
+  frame = random().whole(0, 4);
+  add_body({.shape = Shape::circle(15), .mass = kMass, .drag = kDrag, .spin_drag = kDrag});
+  collides_with<Wrestler>().then(&Fruit::burst);
+
+  // Pushed at the room's origin, far from its own centre, it spins as it flies.
+  body().apply_impulse(polar(fuerza, direction(position, kScreen.centre())), {0, 0});
+  play(snd_lanzarj2);
+  launched_.set(kLaunchFrames);
+}
+
+void Fruit::step() {
+  if (lanzado && speed() < kRestingSpeed) destruirme = true;
+  if (destruirme) fade_out(kFade);
+}
+
+void Fruit::burst() {
+  play(kHitSounds);
+  create<Splash>(position);
+  remove();
+}
+
+void FruitThrower::created() { next_throw_.set(random().whole(300, 2500)); }
+
+void FruitThrower::throw_fruit() {
+  next_throw_.set(random().whole(1000, 5000));
+  if (state().juego) create<Fruit>(position);
+}
+
+}  // namespace kandoria::sumo

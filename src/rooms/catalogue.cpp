@@ -1,0 +1,46 @@
+#include "rooms/catalogue.h"
+
+#include <map>
+
+#include "match_frame/player_button.h"
+#include "match_frame/room_table.h"
+#include "rooms/layouts.h"
+#include "rooms/start_up.h"
+
+namespace kandoria {
+namespace {
+
+std::map<int, GameLayout*> layouts_by_game_number() {
+  return {
+      // One row for each game.
+      {7, sumo::lay_out},
+  };
+}
+
+RoomPlan game_plan(int game_index, int players, GameLayout* lay_out) {
+  return {game_room(game_index, players), [=](Room& room) {
+            place_player_buttons(room);
+            if (lay_out != nullptr) lay_out(room, players);
+          }};
+}
+
+}  // namespace
+
+std::vector<RoomPlan> all_rooms() {
+  std::vector<RoomPlan> plans{
+      {std::string(room_prev_pol), lay_out_first_room},
+      {std::string(room_privacypol), lay_out_consent},
+      {std::string(room0), lay_out_start_room},
+      {std::string(room_menu), lay_out_menu},
+      {std::string(room_pedirest), lay_out_rating_request},
+  };
+  auto layouts = layouts_by_game_number();
+  for (int index = 0; index < SharedState::cantidadjuegos; ++index) {
+    for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+      plans.push_back(game_plan(index, players, layouts[index + 1]));
+    }
+  }
+  return plans;
+}
+
+}  // namespace kandoria

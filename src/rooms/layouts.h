@@ -1,0 +1,47 @@
+#pragma once
+
+#include "runtime/room.h"
+#include "state/slot.h"
+
+namespace kandoria {
+
+// A game's five rooms come from one function, in the file of its name. The six player buttons are
+// in the room already.
+using GameLayout = void(Room& room, int players);
+
+// clang-format off
+namespace botes { GameLayout lay_out; }
+namespace soccer { GameLayout lay_out; }
+namespace lenador { GameLayout lay_out; }
+namespace dig { GameLayout lay_out; }
+namespace vikingos { GameLayout lay_out; }
+namespace tanques { GameLayout lay_out; }
+namespace sumo { GameLayout lay_out; }
+namespace naves { GameLayout lay_out; }
+namespace pac { GameLayout lay_out; }
+namespace warriors { GameLayout lay_out; }
+namespace arqueros { GameLayout lay_out; }
+namespace swords { GameLayout lay_out; }
+namespace coches { GameLayout lay_out; }
+namespace bumpers { GameLayout lay_out; }
+namespace copters { GameLayout lay_out; }
+namespace paintball { GameLayout lay_out; }
+namespace sapitos { GameLayout lay_out; }
+namespace spring { GameLayout lay_out; }
+namespace ninja { GameLayout lay_out; }
+namespace golf { GameLayout lay_out; }
+namespace aviones { GameLayout lay_out; }
+namespace vaqueros { GameLayout lay_out; }
+namespace rana { GameLayout lay_out; }
+namespace box { GameLayout lay_out; }
+namespace chips { GameLayout lay_out; }
+namespace armaduras { GameLayout lay_out; }
+namespace arana { GameLayout lay_out; }
+namespace columnas { GameLayout lay_out; }
+// clang-format on
+
+// Spreads the players evenly around a circle, each as near its own button as that allows. Gives the
+// direction from the circle's centre to the slot's place.
+Angle seat_around_circle(Slot slot, int players);
+
+}  // namespace kandoria

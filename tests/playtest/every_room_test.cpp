@@ -1,0 +1,24 @@
+#include "match_frame/room_table.h"
+#include "support/match.h"
+
+namespace kandoria {
+namespace {
+
+class EveryGame : public testing::TestWithParam<int> {};
+
+TEST_P(EveryGame, PilotsPlayEachRoomToAWinner) {
+  if (playtest::pilot_factory(GetParam()) == nullptr) GTEST_SKIP();
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(GetParam(), players);
+    match.set_pilots(slots_in_play(players));
+    EXPECT_TRUE(match.step_until([&] { return match.winner() != 0; }, playtest::kLongestMatch))
+        << match.room().name();
+    EXPECT_LE(match.winner(), players);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryGame, testing::Range(1, SharedState::cantidadjuegos + 1),
+                         [](const auto& game) { return game_room(game.param - 1, kMinPlayers); });
+
+}  // namespace
+}  // namespace kandoria

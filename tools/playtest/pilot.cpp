@@ -1,0 +1,50 @@
+#include "playtest/pilot.h"
+
+#include <array>
+
+namespace kandoria::playtest {
+namespace {
+
+constexpr int kMostFramesLate = 4;
+constexpr int kFramesBetweenPresses = 9;
+constexpr int kFramesBetweenLapses = 400;  // on average
+constexpr int kFramesAtOnePace = 180;      // on average
+constexpr int kLongestMashRest = 8;
+
+}  // namespace
+
+bool Pilot::operate() {
+  const bool wish = wants_button_down();
+  ++frames_unchanged_;
+  if (frames_to_next_press_ > 0) --frames_to_next_press_;
+
+  if (frames_of_lapse_ > 0) {
+    --frames_of_lapse_;
+  } else if (random_.one_in(kFramesBetweenLapses)) {
+    frames_of_lapse_ = random_.whole(10, 40);
+  } else if (frames_to_change_ == kNoChange && wish != down_) {
+    frames_to_change_ = random_.whole(0, kMostFramesLate);
+  }
+
+  if (frames_to_change_ > 0) {
+    --frames_to_change_;
+  } else if (frames_to_change_ == 0 && (down_ || frames_to_next_press_ == 0)) {
+    down_ = !down_;
+    if (down_) frames_to_next_press_ = kFramesBetweenPresses;
+    frames_to_change_ = kNoChange;
+    frames_unchanged_ = 0;
+  }
+  return down_;
+}
+
+bool Pilot::mash() {
+  if (random_.one_in(kFramesAtOnePace)) mash_rest_ = random_.whole(0, kLongestMashRest);
+  return !down_ && frames_unchanged_ >= mash_rest_;
+}
+
+PilotFactory& pilot_factory(int game_number) {
+  static std::array<PilotFactory, SharedState::cantidadjuegos> factories{};
+  return factories.at(game_number - 1);
+}
+
+}  // namespace kandoria::playtest

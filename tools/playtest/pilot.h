@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "games/kit/player.h"
+#include "runtime/random.h"
+#include "runtime/room.h"
+#include "state/slot.h"
+
+namespace kandoria::playtest {
+
+// Plays one seat of one match as a person does. A game's pilot says what it wants, from no more
+// than the screen shows; this class supplies the imperfect hand, which is 0 to 4 frames late,
+// presses at most 7 times a second and sometimes lapses.
+class Pilot {
+ public:
+  struct Seat {
+    const Room& room;
+    Slot slot;
+    std::uint64_t seed;
+  };
+
+  explicit Pilot(const Seat& seat) : room_(seat.room), slot_(seat.slot), random_(seat.seed) {}
+  virtual ~Pilot() = default;
+
+  // Once before each frame: whether the button is down in it.
+  bool operate();
+
+ protected:
+  // Asked before every frame. A wish that lasts a single frame is still carried out.
+  virtual bool wants_button_down() = 0;
+
+  [[nodiscard]] const Room& room() const { return room_; }
+  [[nodiscard]] Slot slot() const { return slot_; }
+  [[nodiscard]] Random& random() { return random_; }  // its own, apart from the game's
+
+  [[nodiscard]] bool button_down() const { return down_; }
+  // For how many frames the button has been as it is.
+  [[nodiscard]] int frames_unchanged() const { return frames_unchanged_; }
+  // The wish that drums on the button at a pace that rises and flags as a hand's does.
+  [[nodiscard]] bool mash();
+
+  // Its own figure, or null once that is gone.
+  template <class T>
+  [[nodiscard]] const T* own() const {
+    return player_in<T>(room_, slot_);
+  }
+  template <class T>
+  [[nodiscard]] const T* nearest_rival(Vec2 point) const {
+    return room_.nearest<T>(point, [this](const T& other) { return other.slot() != slot_; });
+  }
+
+ private:
+  static constexpr int kNoChange = -1;
+
+  const Room& room_;
+  Slot slot_;
+  Random random_;
+  bool down_ = false;
+  int frames_unchanged_ = 0;
+  int frames_to_change_ = kNoChange;
+  int frames_to_next_press_ = 0;
+  int frames_of_lapse_ = 0;
+  int mash_rest_ = 0;  // frames that the finger stays up between two beats
+};
+
+using PilotFactory = std::unique_ptr<Pilot> (*)(const Pilot::Seat&);
+
+// Null for a game without a pilot.
+PilotFactory& pilot_factory(int game_number);
+
+// One of these at namespace scope makes T the pilot of a game.
+template <class T>
+struct PilotOfGame {
+  explicit PilotOfGame(int game_number) {
+    pilot_factory(game_number) = [](const Pilot::Seat& seat) -> std::unique_ptr<Pilot> {
+      return std::make_unique<T>(seat);
+    };
+  }
+};
+
+}  // namespace kandoria::playtest

@@ -1,0 +1,33 @@
+#include "games/07_sumo/wrestler.h"
+#include "playtest/pilot.h"
+
+namespace kandoria::sumo {
+namespace {
+
+// Walks at the nearest free rival, stops short of the edge, and drums once it is locked.
+class SumoPilot final : public playtest::Pilot {
+ public:
+  using Pilot::Pilot;
+
+ private:
+  bool wants_button_down() override {
+    const auto* self = own<Wrestler>();
+    if (self == nullptr) return false;
+    if (self->locked()) return mash();
+
+    const auto* rival = room().nearest<Wrestler>(self->position, [&](const Wrestler& other) {
+      return &other != self && !other.locked() && !other.out();
+    });
+    if (rival == nullptr) return false;
+
+    const Vec2 ahead = self->position + polar(60, self->front());
+    if (distance(ahead, kScreen.centre()) > 270) return false;
+    const Angle off = abs(turn_between(self->front(), direction(self->position, rival->position)));
+    return off < (button_down() ? 35_deg : 14_deg);
+  }
+};
+
+const playtest::PilotOfGame<SumoPilot> kPilot(7);
+
+}  // namespace
+}  // namespace kandoria::sumo

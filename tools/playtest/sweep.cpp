@@ -1,0 +1,122 @@
+#include "playtest/sweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <ostream>
+#include <thread>
+
+#include "match_frame/room_table.h"
+#include "playtest/session.h"
+#include "playtest/stopwatch.h"
+
+namespace kandoria::playtest {
+namespace {
+
+struct Outcome {
+  int winner = 0;
+  int peak_instances = 0;
+  std::vector<float> step_ms;  // one for each frame
+  std::string fault;
+};
+
+Outcome play_match(int game_number, int players, int seed) {
+  Session session({.seed = static_cast<std::uint64_t>(seed)});
+  session.run_to_menu();
+  session.play(game_number, players);
+  session.set_pilots(slots_in_play(players));
+
+  Outcome outcome;
+  while (session.state().gano == 0 && outcome.fault.empty()) {
+    const auto stopwatch = Stopwatch::of_thread();
+    session.step();
+    outcome.step_ms.push_back(static_cast<float>(stopwatch.milliseconds()));
+
+    int instances = 0;
+    for (const Instance& instance : session.room().all<Instance>()) {
+      ++instances;
+      if (!std::isfinite(instance.position.x + instance.position.y)) {
+        outcome.fault = "the position of " + std::string(instance.type()) + " is not finite";
+      }
+    }
+    outcome.peak_instances = std::max(outcome.peak_instances, instances);
+    if (session.state().gano == 0 && session.room().frames_run() == kLongestMatch) {
+      outcome.fault = "no winner";
+    }
+  }
+  outcome.winner = session.state().gano;
+  return outcome;
+}
+
+std::vector<Outcome> play_matches(int game_number, int players, int seeds) {
+  std::vector<Outcome> outcomes(seeds);
+  std::atomic<int> next = 0;
+  std::vector<std::thread> workers(std::max(std::thread::hardware_concurrency(), 1U));
+  for (std::thread& worker : workers) {
+    worker = std::thread([&] {
+      for (int i = next++; i < seeds; i = next++)
+        outcomes[i] = play_match(game_number, players, i + 1);
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  return outcomes;
+}
+
+template <class T>
+T quantile(std::vector<T> values, double share) {
+  const auto place =
+      values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size()));
+  std::ranges::nth_element(values, place);
+  return *place;
+}
+
+double to_four_places(double value) { return std::round(value * 1e4) / 1e4; }
+
+nlohmann::ordered_json summarize(const std::string& room, int players,
+                                 const std::vector<Outcome>& outcomes) {
+  std::vector<int> wins(players);
+  std::vector<std::size_t> lengths;
+  std::vector<float> step_ms;
+  int peak_instances = 0;
+  for (const Outcome& outcome : outcomes) {
+    if (outcome.winner != 0) ++wins.at(outcome.winner - 1);
+    lengths.push_back(outcome.step_ms.size());
+    step_ms.insert(step_ms.end(), outcome.step_ms.begin(), outcome.step_ms.end());
+    peak_instances = std::max(peak_instances, outcome.peak_instances);
+  }
+  const double total_ms = std::accumulate(step_ms.begin(), step_ms.end(), 0.0);
+  return {{"room", room},
+          {"matches", outcomes.size()},
+          {"finished", std::accumulate(wins.begin(), wins.end(), 0)},
+          {"wins", wins},
+          {"median_frames", quantile(lengths, 0.5)},
+          {"peak_instances", peak_instances},
+          {"step_ms_mean", to_four_places(total_ms / static_cast<double>(step_ms.size()))},
+          {"step_ms_p99", to_four_places(quantile(step_ms, 0.99))}};
+}
+
+}  // namespace
+
+bool sweep(const SweepOptions& options, std::ostream& lines, std::ostream& faults) {
+  bool sound = true;
+  for (int game = 1; game <= SharedState::cantidadjuegos; ++game) {
+    for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+      if (options.game_number.value_or(game) != game) continue;
+      if (options.players.value_or(players) != players) continue;
+
+      const std::string room = game_room(game - 1, players);
+      const std::vector<Outcome> outcomes = play_matches(game, players, options.seeds);
+      lines << summarize(room, players, outcomes) << '\n' << std::flush;
+      for (int i = 0; i < options.seeds; ++i) {
+        if (outcomes[i].fault.empty()) continue;
+        faults << room << ", seed " << i + 1 << ": " << outcomes[i].fault << " after "
+               << outcomes[i].step_ms.size() << " frames\n";
+        sound = false;
+      }
+    }
+  }
+  return sound;
+}
+
+}  // namespace kandoria::playtest

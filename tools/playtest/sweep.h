@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+
+namespace kandoria::playtest {
+
+struct SweepOptions {
+  std::optional<int> game_number;  // without one, every game
+  std::optional<int> players;      // without one, every count
+  int seeds = 20;
+};
+
+// Plays whole matches with pilots on all cores, and prints a line of JSON for each room. Match n is
+// the one that `drive --seed n` plays. False if one stalled or broke, which `faults` then names.
+bool sweep(const SweepOptions& options, std::ostream& lines, std::ostream& faults);
+
+}  // namespace kandoria::playtest
