@@ -51,6 +51,7 @@ void Wrestler::face(Angle way) { angle = way - kWrestlers[slot()].front; }
 void Wrestler::created() {
   Contender::created();
   sprite = &slot().sprite(kWrestlerSprites);
+  depth = layer::kEffects - 1;  // a push glows around the wrestler, not over its face
   add_body({.shape = Shape::circle(kRadius),
             .mass = kMass,
             .drag = kDrag,
