@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace kandoria::sdl {
 
 struct Deleter {
@@ -41,6 +45,12 @@ class Video {
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+ private:
+#ifdef __SANITIZE_ADDRESS__
+  // Graphics drivers leak, and are unloaded before a suppression could name them.
+  __lsan::ScopedDisabler driver_leaks_;
+#endif
 };
 
 }  // namespace kandoria::sdl
