@@ -45,12 +45,13 @@ void Canvas::sprite(const Sprite& sprite, Vec2 position, const Look& look) {
   const auto corner = [&](double x, double y, double u, double v) {
     return vertex(position + across * x + down * y, {u, v}, look.tint, alpha);
   };
-  list_.push_back({sprite.atlas,
-                   page,
-                   {corner(area.left, area.top, uv.left, uv.top),
-                    corner(area.right, area.top, uv.right, uv.top),
-                    corner(area.right, area.bottom, uv.right, uv.bottom),
-                    corner(area.left, area.bottom, uv.left, uv.bottom)}});
+  Quad& quad = list_.emplace_back();
+  quad.atlas = sprite.atlas;
+  quad.page = page;
+  quad.corners[0] = corner(area.left, area.top, uv.left, uv.top);
+  quad.corners[1] = corner(area.right, area.top, uv.right, uv.top);
+  quad.corners[2] = corner(area.right, area.bottom, uv.right, uv.bottom);
+  quad.corners[3] = corner(area.left, area.bottom, uv.left, uv.bottom);
 }
 
 void Canvas::sprite_part(const Sprite& sprite, int frame, const Rect& part, Vec2 corner) {

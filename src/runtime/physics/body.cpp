@@ -14,6 +14,11 @@ constexpr double kRestSpeed = 0.01;
 
 bool slower_than(Vec2 velocity, double speed) { return dot(velocity, velocity) < speed * speed; }
 
+Vec2 capped(Vec2 velocity, double speed) {
+  const double square = dot(velocity, velocity);
+  return square <= speed * speed ? velocity : velocity * (speed / std::sqrt(square));
+}
+
 double disc_inertia(const BodySpec& spec) {
   const Vec2 size = spec.shape.bounds().size();
   const double radius = std::max({size.x / 2, size.y / 2, 1.0});
@@ -28,8 +33,7 @@ Body::Body(Instance& owner, BodySpec spec) : owner_(owner), spec_(std::move(spec
 
 void Body::apply_impulse(Vec2 impulse) {
   if (!dynamic()) return;
-  owner_.velocity += impulse / spec_.mass;
-  limit_speed();
+  owner_.velocity = capped(owner_.velocity + impulse / spec_.mass, spec_.top_speed);
 }
 
 void Body::apply_impulse(Vec2 impulse, Vec2 point) {
@@ -57,29 +61,22 @@ void Body::fix_rotation(bool fixed) {
   set_solver_mass();  // the solver has just recomputed it
 }
 
-void Body::limit_speed() {
-  Vec2& velocity = owner_.velocity;
-  if (!slower_than(velocity, spec_.top_speed)) {
-    velocity = velocity * (spec_.top_speed / velocity.length());
-  }
-}
-
 void Body::take_forces() {
   driven_ = force_ != Vec2{};
   if (driven_) apply_impulse(std::exchange(force_, {}) / kFramesPerSecond);
-  limit_speed();
 }
 
 void Body::move_freely(Vec2 gravity) {
   if (spec_.kind == BodyKind::kStatic) return;
-  Vec2& velocity = owner_.velocity;
+  Vec2 velocity = owner_.velocity;
   if (dynamic()) {
     const Vec2 fall = gravity * spec_.gravity_scale;
     velocity = (velocity + fall) * (1 - spec_.drag);
     spin_ *= 1 - spec_.spin_drag;
     if (!driven_ && fall == Vec2{} && slower_than(velocity, kRestSpeed)) velocity = {};
-    limit_speed();
   }
+  velocity = capped(velocity, spec_.top_speed);
+  owner_.velocity = velocity;
   owner_.position += velocity;
   rotate(spin_);
 }
@@ -93,6 +90,7 @@ void Body::set_solver_mass() {
 
 // Only what the game has changed is written, so that a body left alone can fall asleep.
 void Body::write_to_solver() {
+  owner_.velocity = capped(owner_.velocity, spec_.top_speed);
   if (owner_.position != synced_.position || owner_.angle != synced_.angle) {
     solver_body_->SetTransform(solver::metres(owner_.position), solver::radians(rotation()));
     solver_body_->SetAwake(true);
@@ -129,7 +127,7 @@ void Body::read_from_solver() {
   spin_ = solver::degrees(solver_body_->GetAngularVelocity()) / kFramesPerSecond;
 
   synced_ = {owner_.position, owner_.angle, owner_.velocity, spin_};
-  limit_speed();
+  owner_.velocity = capped(owner_.velocity, spec_.top_speed);
   set_spin(spin_);
 }
 

@@ -71,7 +71,6 @@ class Body {
     double spin = 0;
   };
 
-  void limit_speed();
   void take_forces();
   void move_freely(Vec2 gravity);
   void set_solver_mass();

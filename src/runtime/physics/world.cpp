@@ -213,8 +213,8 @@ Joint PhysicsWorld::join(Instance& a, Instance& b, const WeldJoint& joint) {
 Joint PhysicsWorld::add_joint(b2JointDef& definition, bool collide) {
   definition.collideConnected = collide;
   Joint joint;
-  joint.joint_ = solver_->joints.emplace_back(
-      std::make_shared<Joint::Record>(*solver_, solver_->world.CreateJoint(&definition)));
+  joint.joint_ = solver_->joints.emplace_back(std::make_shared<Joint::Record>(
+      Joint::Record{*solver_, solver_->world.CreateJoint(&definition)}));
   return joint;
 }
 
