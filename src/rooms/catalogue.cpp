@@ -14,6 +14,7 @@ std::map<int, GameLayout*> layouts_by_game_number() {
   return {
       // One row for each game.
       {7, sumo::lay_out},
+      {18, spring::lay_out},
   };
 }
 

@@ -1,0 +1,38 @@
+#include "games/18_spring/lava.h"
+
+#include "assets/18_spring.h"
+#include "effects/particles.h"
+
+namespace kandoria::spring {
+namespace {
+
+constexpr int kFirstEmberDelay = 10;
+constexpr double kEmberHeight = 80;
+constexpr double kStretch = 160;  // the pictures are a little wider, so that no seam shows
+// Well under the surface, so that an agent is seen to sink in.
+constexpr Rect kBed{0, -30, kScreen.width(), 100};
+
+}  // namespace
+
+Lava::Lava() : ScoringSolid(Shape::box(kBed), "obj_lavaj2_new") {}
+
+void Lava::created() {
+  ScoringSolid::created();
+  sprite = &spr_lavaj2_new;
+  animation_speed = 0.2;
+  depth = -1;
+  ember_.set(kFirstEmberDelay);
+}
+
+void Lava::throw_ember() {
+  create<Ember>({random().real(0, kScreen.width()), position.y - kEmberHeight});
+  ember_.set(random().whole(1, 3));
+}
+
+void Lava::draw(Canvas& canvas) {
+  for (int i = 0; i * kStretch < kBed.width(); ++i) {
+    canvas.sprite(*sprite, position + Vec2{i * kStretch, 0}, look());
+  }
+}
+
+}  // namespace kandoria::spring

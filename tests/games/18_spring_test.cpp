@@ -1,0 +1,108 @@
+#include "assets/18_spring.h"
+
+#include "assets/effects.h"
+#include "effects/particles.h"
+#include "games/18_spring/agent.h"
+#include "support/match.h"
+
+namespace kandoria::spring {
+namespace {
+
+constexpr int kSpring = 18;
+constexpr Vec2 kOverTheLava{560, 560};
+
+void drop_on(Match& match, int slot, int value) {
+  const auto* platform =
+      match.room().find<Platform>([&](const Platform& any) { return any.puntaje == value; });
+  match.player<Agent>(slot).position = platform->position - Vec2{0, 10};
+  match.step(20);
+}
+
+TEST(Spring, TheJumpGrowsWithTheSquashUpToHalfHeight) {
+  struct Case {
+    int slot;
+    int frames_held;
+    double height;
+    const Sound* sound;
+  };
+  for (const auto& [slot, frames_held, height, sound] :
+       {Case{1, 10, 0.9, &snd_saltoj2}, {2, 50, 0.5, &snd_saltarj3}, {3, 90, 0.5, &snd_saltoj2}}) {
+    Match match(kSpring, 3);
+    const auto& agent = match.player<Agent>(slot);
+    match.down(slot);
+    match.step(frames_held);
+    EXPECT_NEAR(agent.scale.y, height, 1e-9);
+
+    match.up(slot);
+    match.step();
+    const Vec2 impulse =
+        (agent.velocity - match.room().physics().gravity) * agent.body().spec().mass;
+    EXPECT_NEAR(impulse.x, 0.35 * (1 - height), 1e-4);
+    EXPECT_NEAR(impulse.y, -0.8 * (1 - height), 1e-4);
+    EXPECT_EQ(agent.sprite, &Slot{slot}.sprite(kRisingSprites));
+    EXPECT_EQ(agent.scale.y, 1);
+    EXPECT_EQ(match.heard(*sound), 1);
+  }
+}
+
+TEST(Spring, AnAgentStopsWhereItLandsWithOneLandingSound) {
+  Match match(kSpring, 2);
+  const auto& agent = match.player<Agent>(1);
+  match.hold(1, 20);
+  match.step(3);
+  ASSERT_TRUE(match.step_until([&] { return agent.standing(); }));
+  const double touched_down = agent.position.x;
+  match.step(30);
+  EXPECT_NEAR(agent.position.x, touched_down, 4);
+  EXPECT_EQ(agent.sprite, &spr_agente_spring);
+  EXPECT_EQ(match.heard(snd_paramotor), 1);
+}
+
+TEST(Spring, OnlyTheGroundSquashesButASquashJumpsFromTheAir) {
+  Match match(kSpring, 2);
+  match.down(1);
+  match.step(30);
+  match.player<Agent>(1).position = match.player<Agent>(2).position = {560, 200};
+  match.hold(2, 5);
+  EXPECT_EQ(match.heard(snd_saltarj3), 0);
+  EXPECT_EQ(match.player<Agent>(2).sprite, &spr_ag_spr_cae2);
+
+  match.up(1);
+  match.step();
+  EXPECT_LT(match.player<Agent>(1).velocity.y, 0);
+}
+
+TEST(Spring, TheScoreFollowsTheLastPlatformAndTheLavaStartsOver) {
+  Match match(kSpring, 2);
+  const Vec2 start = match.player<Agent>(2).position;
+  drop_on(match, 1, 1);
+  drop_on(match, 2, 3);
+  EXPECT_EQ(match.score(2), 3);
+  drop_on(match, 2, 2);
+  EXPECT_EQ(match.score(2), 2);
+
+  for (const int falls : {1, 2}) {
+    match.player<Agent>(2).position = kOverTheLava;
+    ASSERT_TRUE(match.step_until([&] { return match.heard(snd_muertej8) == falls; }));
+    EXPECT_EQ(match.player<Agent>(2).position, start);
+    EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{{1}});
+  }
+  EXPECT_EQ(match.count<Agent>(), 2);
+  EXPECT_GT(match.count<Ember>(), 0);
+}
+
+TEST(Spring, AJumpOverTheDoorDropsOntoItAndFreezesTheOthers) {
+  Match match(kSpring, 2);
+  auto& agent = match.player<Agent>(2);
+  agent.position = match.newest<ExitDoor>().position - Vec2{40, 160};
+  agent.velocity = {5, -6};
+  ASSERT_TRUE(match.step_until([&] { return match.winner() == 2; }));
+  EXPECT_EQ(match.score(2), 5);
+
+  match.hold(1, 20);
+  EXPECT_EQ(match.player<Agent>(1).velocity, Vec2{});
+  EXPECT_EQ(match.player<Agent>(1).animation_speed, 0);
+}
+
+}  // namespace
+}  // namespace kandoria::spring
