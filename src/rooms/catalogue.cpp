@@ -15,6 +15,7 @@ std::map<int, GameLayout*> layouts_by_game_number() {
       // One row for each game.
       {7, sumo::lay_out},
       {18, spring::lay_out},
+      {28, columnas::lay_out},
   };
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "games/kit/player.h"
+
+namespace kandoria::columnas {
+
+// Runs to the right while its button is held. Any touch of a column sends it back to the start.
+class Runner final : public Player {
+ public:
+  static constexpr double xini = 128;
+
+  explicit Runner(Slot slot);
+
+ private:
+  void created() override;
+  void held() override;
+  void released() override;
+  void draw(Canvas& canvas) override;
+
+  void sound_steps();
+  void go_back();
+
+  Alarm steps_{*this, &Runner::sound_steps};
+};
+
+}  // namespace kandoria::columnas
