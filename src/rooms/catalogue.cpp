@@ -5,6 +5,7 @@
 #include "match_frame/player_button.h"
 #include "match_frame/room_table.h"
 #include "rooms/layouts.h"
+#include "rooms/menu.h"
 #include "rooms/start_up.h"
 
 namespace kandoria {

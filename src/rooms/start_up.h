@@ -8,6 +8,5 @@ void lay_out_first_room(Room& room);
 void lay_out_consent(Room& room);
 void lay_out_start_room(Room& room);
 void lay_out_rating_request(Room& room);
-void lay_out_menu(Room& room);
 
 }  // namespace kandoria
