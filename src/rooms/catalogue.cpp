@@ -14,10 +14,9 @@ namespace {
 std::map<int, GameLayout*> layouts_by_game_number() {
   return {
       // One row for each game.
-      {7, sumo::lay_out},
-      {8, naves::lay_out},
-      {18, spring::lay_out},
-      {28, columnas::lay_out},
+      {7, sumo::lay_out},      {8, naves::lay_out},      {18, spring::lay_out},
+      {28, columnas::lay_out}, {7, sumo::lay_out},       {18, spring::lay_out},
+      {25, chips::lay_out},    {26, armaduras::lay_out}, {28, columnas::lay_out},
   };
 }
 
