@@ -17,6 +17,10 @@ std::map<int, GameLayout*> layouts_by_game_number() {
       {7, sumo::lay_out},      {8, naves::lay_out},      {18, spring::lay_out},
       {28, columnas::lay_out}, {7, sumo::lay_out},       {18, spring::lay_out},
       {25, chips::lay_out},    {26, armaduras::lay_out}, {28, columnas::lay_out},
+      {7, sumo::lay_out},
+      {20, golf::lay_out},
+      {18, spring::lay_out},
+      {28, columnas::lay_out},
   };
 }
 
