@@ -12,16 +12,18 @@ namespace kandoria {
 namespace {
 
 std::map<int, GameLayout*> layouts_by_game_number() {
+  // clang-format off
   return {
       // One row for each game.
-      {7, sumo::lay_out},      {8, naves::lay_out},      {18, spring::lay_out},
-      {28, columnas::lay_out}, {7, sumo::lay_out},       {18, spring::lay_out},
-      {25, chips::lay_out},    {26, armaduras::lay_out}, {28, columnas::lay_out},
       {7, sumo::lay_out},
-      {20, golf::lay_out},
+      {8, naves::lay_out},
       {18, spring::lay_out},
+      {20, golf::lay_out},
+      {25, chips::lay_out},
+      {26, armaduras::lay_out},
       {28, columnas::lay_out},
   };
+  // clang-format on
 }
 
 RoomPlan game_plan(int game_index, int players, GameLayout* lay_out) {
