@@ -1,5 +1,6 @@
 #include "rooms/layouts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kandoria {
@@ -13,6 +14,16 @@ Angle seat_around_circle(Slot slot, int players) {
       {{240, 300, 60, 120, 180, 0}},
   }};
   return {kDegrees.at(players - kMinPlayers)[slot]};
+}
+
+int seat_in_row(Slot slot, int players) {
+  constexpr std::array<Slot, kMaxPlayers> kRow{{{1}, {5}, {4}, {3}, {6}, {2}}};
+  return static_cast<int>(std::count_if(kRow.begin(), std::ranges::find(kRow, slot),
+                                        [players](Slot other) { return other.number <= players; }));
+}
+
+int seats_on_left(int players) {
+  return static_cast<int>(std::ranges::count_if(slots_in_play(players), &Slot::on_left));
 }
 
 }  // namespace kandoria

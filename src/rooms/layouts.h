@@ -44,4 +44,9 @@ namespace columnas { GameLayout lay_out; }
 // direction from the circle's centre to the slot's place.
 Angle seat_around_circle(Slot slot, int players);
 
+// Lines the players up in a row, each on the side of its own button. Gives the slot's place in it,
+// from 0 on the left.
+int seat_in_row(Slot slot, int players);
+int seats_on_left(int players);
+
 }  // namespace kandoria
