@@ -21,6 +21,8 @@ std::map<int, GameLayout*> layouts_by_game_number() {
       {20, golf::lay_out},
       {25, chips::lay_out},
       {26, armaduras::lay_out},
+      {3, lenador::lay_out},   {4, dig::lay_out},        {7, sumo::lay_out},
+      {19, ninja::lay_out},    {27, arana::lay_out},     {18, spring::lay_out},
       {28, columnas::lay_out},
   };
   // clang-format on

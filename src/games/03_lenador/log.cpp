@@ -1,0 +1,78 @@
+#include "games/03_lenador/log.h"
+
+#include "assets/03_lenador.h"
+#include "effects/particles.h"
+#include "effects/solids.h"
+#include "effects/sound_groups.h"
+#include "games/03_lenador/lumberjack.h"
+
+namespace kandoria::lenador {
+namespace {
+
+constexpr int kChips = 30;
+constexpr Range kDropOffset{50, 100};  // from the ramp's ridge
+constexpr TypeName kSoccerBall = "obj_pelota";
+
+// It falls slowly enough to be followed by eye, and rolls away at 6 to 9 units a frame.
+constexpr double kRadius = 26;
+constexpr double kGravityScale = 0.85;
+constexpr double kGrip = 0.8;
+constexpr double kBounce = 0.2;
+
+// A slower log is harder to clear. That makes up for the logs that the inner lumberjacks stop
+// before they reach the outer ones.
+constexpr double kDrag = 0.0025;
+
+// Steeper towards the ridge, so that where a log lands tells how fast it will come.
+Shape slope(double side) {
+  const Vec2 bend{62 * side, -44};
+  return Shape::polygon({{0, 0}, {0, -88}, bend, {bend.x, 0}}) +
+         Shape::polygon({{0, 0}, bend, {156 * side, 0}});
+}
+
+}  // namespace
+
+void Log::created() {
+  sprite = &spr_troncoj3;
+  add_body({.shape = Shape::circle(kRadius),
+            .drag = kDrag,
+            .spin_drag = kDrag,
+            .friction = kGrip,
+            .bounce = kBounce,
+            .gravity_scale = kGravityScale});
+  collides_with<Wall>();
+  collides_with<Ramp>().then(&Log::knock_on_ramp);
+  collides_with<Lumberjack>().then(&Log::shatter);
+  collides_with<Actor>().only_if([](const Actor& other) { return other.type() == kSoccerBall; });
+}
+
+void Log::step() {
+  if (!state().juego) room().physics().paused = true;
+  const int cuantosplayers = room().count<Lumberjack>();
+  if (cuantosplayers <= 1) remove();
+}
+
+void Log::knock_on_ramp() {
+  if (!std::exchange(sone, true)) play(snd_click);
+}
+
+void Log::shatter() {
+  play(kCrySounds);
+  play(snd_tocoj3);
+  burst(room(), obj_particulas, kChips, sprite_area(), {&spr_part_madera1, &spr_part_madera2});
+  remove();
+}
+
+void Ramp::created() {
+  sprite = &spr_trianguloj3;
+  add_body({.kind = BodyKind::kStatic, .shape = slope(-1) + slope(+1), .friction = kGrip});
+  left_.set(random().whole(30, 90));
+  right_.set(random().whole(30, 90));
+}
+
+void Ramp::drop_log(Alarm& next, double side) {
+  if (state().juego) create<Log>({position.x + side * random().real(kDropOffset), 0});
+  next.set(random().whole(60, 180));
+}
+
+}  // namespace kandoria::lenador

@@ -1,0 +1,101 @@
+#include "assets/effects.h"
+#include "effects/particles.h"
+#include "games/27_arana/lance.h"
+#include "games/27_arana/spider.h"
+#include "support/match.h"
+
+namespace kandoria::arana {
+namespace {
+
+constexpr int kArana = 27;
+
+void remove_launchers(Match& match) {
+  for (Launcher& launcher : match.room().all<Launcher>()) launcher.remove();
+}
+
+TEST(Spider, ClimbsToTheTopWhileHeldAndFallsFromRestWhenLetGo) {
+  Match match(kArana, 2);
+  remove_launchers(match);
+  const auto& spider = match.player<Spider>(1);
+  const double x = spider.position.x;
+  match.step(180);
+  EXPECT_GT(spider.position.y, 640);
+  EXPECT_EQ(spider.speed(), 0);
+
+  match.hold(1, 40);
+  EXPECT_LT(spider.position.y, 550);
+  EXPECT_NEAR(spider.velocity.y, match.room().physics().gravity.y, 0.05);
+
+  match.down(1);
+  match.step(300);
+  EXPECT_NEAR(spider.position.y, Spider::kHighest, 10);
+  EXPECT_NEAR(spider.position.x, x, 0.01);
+}
+
+TEST(Spider, EveryLanceCostsAPointEvenDuringTheBlink) {
+  Match match(kArana, 3);
+  const auto& spider = match.player<Spider>(1);
+  match.room().create<Lance>(spider.position - Vec2{85, 0}, kFromLeft);
+  match.step();
+  EXPECT_EQ(match.score(1), -1);
+  EXPECT_EQ(match.count<Lance>(), 0);
+  EXPECT_EQ(match.count<Particle>(), 30);
+
+  match.score(1) = -3;
+  match.room().create<Lance>(spider.position, kFromLeft);
+  match.room().create<Lance>(spider.position, kFromRight);
+  match.step(2);
+  EXPECT_EQ(match.score(1), -5);
+  EXPECT_EQ(match.heard(snd_muertej8), 3);
+  EXPECT_TRUE(match.knocked_out(1));
+  EXPECT_EQ(match.count<Particle>(), 120);
+}
+
+TEST(Spider, ALanceThatMissesCrossesTheRoomAndGoesWithoutABurst) {
+  for (const Flight* flight : {&kFromLeft, &kFromRight}) {
+    Match match(kArana, 2);
+    remove_launchers(match);
+    const Ref lance = match.room().create<Lance>({flight->entry_x, 60}, *flight);
+    match.step(266);
+    ASSERT_TRUE(lance);
+    EXPECT_EQ(lance->position, (Vec2{flight == &kFromLeft ? kScreen.right : kScreen.left, 60}));
+    match.step(21);
+    EXPECT_FALSE(lance);
+    EXPECT_EQ(match.count<Particle>(), 0);
+  }
+}
+
+TEST(Spider, NeitherTheFloorNorTheTopIsSafe) {
+  for (const bool holding : {false, true}) {
+    Match match(kArana, 2);
+    if (holding) {
+      match.down(1);
+      match.down(2);
+    }
+    EXPECT_TRUE(match.step_until([&] { return match.winner() != 0; }, 90 * kFramesPerSecond));
+  }
+}
+
+TEST(Spider, OfTheLastTwoOutTogetherTheLaterWinsAndStays) {
+  Match match(kArana, 2);
+  match.step(5);
+  match.state().puntajeparcial = {{-4, -4}};
+  match.step(2);
+  EXPECT_EQ(match.winner(), 2);
+  EXPECT_FALSE(match.knocked_out(2));
+}
+
+TEST(Spider, TheFreezeEndsTheLancesAndTheClimbing) {
+  Match match(kArana, 2);
+  match.step(70);
+  ASSERT_GT(match.count<Lance>(), 0);
+  match.score(1) = 4;
+  match.down(1);
+  match.step(2);
+  EXPECT_EQ(match.count<Lance>(), 0);
+  EXPECT_FALSE(match.step_until([&] { return match.count<Lance>() > 0; }, 400));
+  EXPECT_GT(match.player<Spider>(1).position.y, 640);
+}
+
+}  // namespace
+}  // namespace kandoria::arana

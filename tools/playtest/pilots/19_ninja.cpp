@@ -1,0 +1,18 @@
+#include "playtest/pilot.h"
+
+namespace kandoria::ninja {
+namespace {
+
+// Drums on the button.
+class NinjaPilot final : public playtest::Pilot {
+ public:
+  using Pilot::Pilot;
+
+ private:
+  bool wants_button_down() override { return mash(); }
+};
+
+const playtest::PilotOfGame<NinjaPilot> kPilot(19);
+
+}  // namespace
+}  // namespace kandoria::ninja
