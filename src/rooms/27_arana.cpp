@@ -13,6 +13,8 @@ constexpr double kStartY = 200;
 
 // The spiders keep near the middle, so that the outer ones too see a lance for a second.
 constexpr double kRowWidth = 720;
+// The middle spider of an odd row would climb behind the menu button.
+constexpr double kOddRowShift = 64;
 
 // Between them these cover every height from the ceiling to the floor. They crowd at both ends,
 // where a spider could otherwise sit the match out with no skill.
@@ -29,9 +31,10 @@ void lay_out(Room& room, int players) {
     room.create<Launcher>({kScreen.left, y}, kFromLeft);
     room.create<Launcher>({kScreen.right, y}, kFromRight);
   }
+  const double middle = kScreen.centre().x + (players % 2) * kOddRowShift;
   for (const Slot slot : slots_in_play(players)) {
     const double along = (seat_in_row(slot, players) + 0.5) / players - 0.5;
-    room.create<Spider>({kScreen.centre().x + along * kRowWidth, kStartY}, slot);
+    room.create<Spider>({middle + along * kRowWidth, kStartY}, slot);
   }
 }
 
