@@ -1,0 +1,33 @@
+#include "games/14_bumpers/shot.h"
+
+#include "assets/14_bumpers.h"
+#include "assets/effects.h"
+
+namespace kandoria::bumpers {
+namespace {
+
+constexpr double kSpeed = 15;
+
+constexpr PerSlot<TypeName> kShotTypes{{"obj_proyectilj8_new", "obj_proyectil2j8_new",
+                                        "obj_proyectil3j14", "obj_proyectil4j14",
+                                        "obj_proyectil5j14", "obj_proyectil6j14"}};
+
+}  // namespace
+
+Shot::Shot(Slot firer) : Actor(kShotTypes[firer]), faces_its_way_(firer != Slot{6}) {
+  sprite = &firer.sprite(kShotSprites);
+}
+
+void Shot::created() {
+  add_body({.shape = Shape::circle(12),
+            .mass = kImpulse / kSpeed,
+            .fixed_rotation = faces_its_way_,
+            .bullet = true});
+  if (state().juego) play(snd_laser_simplej8);
+}
+
+void Shot::step() {
+  if (faces_its_way_) angle = direction(velocity);
+}
+
+}  // namespace kandoria::bumpers

@@ -1,0 +1,22 @@
+#include "assets/14_bumpers.h"
+#include "games/14_bumpers/bumper.h"
+#include "games/14_bumpers/pickups.h"
+#include "rooms/layouts.h"
+
+namespace kandoria::bumpers {
+namespace {
+
+constexpr double kStartRadius = 175;  // on the painted ring, far from every edge
+
+}  // namespace
+
+void lay_out(Room& room, int players) {
+  room.backgrounds.push_back({&spr_fondo_bumpers});
+  for (const Slot slot : slots_in_play(players)) {
+    const Angle seat = seat_around_circle(slot, players);
+    room.create<Bumper>(kScreen.centre() + polar(kStartRadius, seat), slot, seat + 180_deg);
+  }
+  room.create<Controller>({});
+}
+
+}  // namespace kandoria::bumpers

@@ -1,0 +1,45 @@
+#include "games/14_bumpers/bumper.h"
+#include "games/14_bumpers/pickups.h"
+#include "playtest/pilot.h"
+
+namespace kandoria::bumpers {
+namespace {
+
+// Steers back when it is sliding towards the edge. Otherwise it goes for the nearest rival, or for
+// a pickup if it is unarmed and that is nearer.
+class BumperPilot final : public playtest::Pilot {
+ public:
+  using Pilot::Pilot;
+
+ private:
+  bool wants_button_down() override {
+    const auto* self = own<Bumper>();
+    if (self == nullptr) return false;
+    const auto off = [self](Vec2 point) {
+      return abs(turn_between(self->angle, direction(self->position, point)));
+    };
+
+    const Vec2 sliding_to = self->position + self->velocity * 30;
+    if (!kScreen.grown(-50).contains(sliding_to)) return off(kScreen.centre()) < 60_deg;
+
+    const bool deadlocked = button_down() && frames_unchanged() > 90 && self->speed() < 1;
+    if (deadlocked) return false;
+
+    const Instance* goal = nearest_rival<Bumper>(self->position);
+    if (goal == nullptr) return false;
+    if (!self->armed()) {
+      goal = nearer(self->position, *goal, room().nearest<WeaponPickup>(self->position));
+      goal = nearer(self->position, *goal, room().oldest<RingPickup>());
+    }
+    return off(goal->position) < (button_down() ? 30_deg : 14_deg);
+  }
+
+  static const Instance* nearer(Vec2 point, const Instance& one, const Instance* other) {
+    return other != nullptr && other->distance_to(point) < one.distance_to(point) ? other : &one;
+  }
+};
+
+const playtest::PilotOfGame<BumperPilot> kPilot(14);
+
+}  // namespace
+}  // namespace kandoria::bumpers
