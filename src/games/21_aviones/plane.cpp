@@ -1,0 +1,187 @@
+#include "games/21_aviones/plane.h"
+
+#include "assets/21_aviones.h"
+#include "assets/effects.h"
+#include "effects/animations.h"
+#include "effects/particles.h"
+#include "effects/solids.h"
+#include "games/21_aviones/bullets.h"
+#include "games/21_aviones/pickups.h"
+#include "games/kit/bar.h"
+#include "match_frame/player_button.h"
+
+namespace kandoria::aviones {
+namespace {
+
+constexpr int kStartDelay = 5;
+constexpr double kThrust = 1;
+constexpr Angle kThrustAngle = 32_deg;  // above the nose
+constexpr Angle kExhaustAngle = 190_deg;
+constexpr double kExhaustDistance = 32;
+constexpr double kDegreesPerSinkSpeed = 8;
+constexpr double kIdleAnimation = 0.05;
+constexpr double kUnitsPerSpriteFrame = 20;
+
+constexpr int kFiringFrames = 15;
+constexpr int kArmedFrames = 120;
+constexpr int kHitDamage = 10;
+constexpr int kBlinkFrames = 5;
+constexpr int kHitPieces = 15;
+constexpr int kWreckPieces = 50;
+constexpr Vec2 kBarOffset{-50, -80};
+
+constexpr double kRoaringSpeed = 5;
+constexpr Range kRoaringStretch{300, 980};  // of x
+constexpr int kEngineCoolDown = 600;
+constexpr int kImpactCoolDown = 250;
+constexpr int kKnockCoolDown = 60;
+
+// The thrust follows the nose down, and at a sinking speed of 4 it lifts no more. The drag holds a
+// plane under that speed in the room's gravity, so that it can always pull out of a dive.
+constexpr double kMass = 2.2;
+constexpr double kDrag = 0.035;
+
+struct PlaneSlot {
+  TypeName type;
+  bool roars_at_first_flight;
+  Slot wreck_colours[2];
+};
+
+constexpr PerSlot<PlaneSlot> kPlanes{{
+    {"obj_avion1j11", true, {{1}, {1}}},
+    {"obj_avion2j11", true, {{2}, {2}}},
+    {"obj_avion3j11", false, {{2}, {3}}},
+    {"obj_avion4j11", false, {{1}, {4}}},
+    {"obj_avion5j11", false, {{5}, {4}}},
+    {"obj_avion6j11", false, {{2}, {6}}},
+}};
+
+}  // namespace
+
+Plane::Plane(Slot slot) : Contender(kPlanes[slot].type, slot, kStartDelay) {}
+
+// The right side's planes are drawn nose-left.
+Angle Plane::nose() const { return slot().on_left() ? angle : angle + 180_deg; }
+
+Angle Plane::above_nose(Angle by) const { return nose() + by * slot().inward(); }
+
+void Plane::created() {
+  Contender::created();
+  sprite = &slot().sprite(kPlaneSprites);
+  animation_speed = kIdleAnimation;
+  depth = -1;  // no pickup covers its health bar
+  solid = true;
+  add_body({.shape = Shape::circle(kRadius),
+            .mass = kMass,
+            .drag = kDrag,
+            .friction = 0,
+            .bounce = 0.3,
+            .fixed_rotation = true});
+
+  collides_with<obj_colisionador_aviones>().then(&Plane::sound_impact);
+  collides_with<PlayerButton>().then(&Plane::sound_knock);
+  collides_with<Wall>().then([this] {
+    if (position.y < kScreen.centre().y) sound_knock();
+  });
+  senses<AmmunitionBox>().then(&Plane::take);
+  senses<RingBullet>().then(&Plane::hit_by);
+  senses<Bullet>()
+      .only_if([this](const Bullet& bullet) { return bullet.firer() != slot(); })
+      .then(&Plane::hit_by);
+
+  sonarmotor = position.x + position.y;  // so that the planes do not all roar at once
+  sonarunavez = kPlanes[slot()].roars_at_first_flight;
+  firing_clock_.set(kFiringFrames);
+  early_disarm_.set(kFiringFrames);
+}
+
+void Plane::removed() {
+  const auto [first, second] = kPlanes[slot()].wreck_colours;
+  shed(kWreckPieces, first, second);
+  play(snd_estrelladoj11);
+}
+
+void Plane::held() {
+  if (state().juego) avanzando = true;
+}
+
+void Plane::step() {
+  if (!state().juego) return;
+  fly();
+  cross_the_edges();
+  if (vida <= 0) knock_out();
+  win_if_last_one_standing();
+  sound_the_engine();
+}
+
+void Plane::fly() {
+  if (avanzando) body().apply_impulse(polar(kThrust, above_nose(kThrustAngle)));
+  body().set_rotation(kDegreesPerSinkSpeed * velocity.y * slot().inward());
+  animation_speed = kIdleAnimation + speed() / kUnitsPerSpriteFrame;
+  if (avanzando) create<ExhaustPuff>(position + polar(kExhaustDistance, above_nose(kExhaustAngle)));
+}
+
+void Plane::cross_the_edges() {
+  if (position.x < kScreen.left) position.x = kScreen.right;
+  if (position.x > kScreen.right) position.x = kScreen.left;
+}
+
+void Plane::sound_the_engine() {
+  --sonarmotor;
+  if (!state().sonido || speed() <= kRoaringSpeed) return;
+  if (sonarmotor <= 0 && position.x > kRoaringStretch.low && position.x < kRoaringStretch.high) {
+    play(snd_avion);
+    sonarmotor = kEngineCoolDown;
+  }
+  if (std::exchange(sonarunavez, false)) play(snd_avion);
+}
+
+void Plane::take(AmmunitionBox& box) {
+  play(snd_agarrardisparosj11);
+  disparando = true;
+  end_of_arming_.set(kArmedFrames);
+  box.remove();
+}
+
+void Plane::fire() {
+  if (disparando) {
+    create<Bullet>(position, slot()).body().apply_impulse(polar(Bullet::kImpulse, nose()));
+  }
+  firing_clock_.set(kFiringFrames);
+}
+
+void Plane::hit_by(Instance& bullet) {
+  vida -= kHitDamage;
+  play(snd_hachasedestruye);
+  blink_.start(kBlinkFrames);
+  shed(kHitPieces, Slot{1}, slot());
+  bullet.remove();
+}
+
+void Plane::shed(int pieces, Slot first_colour, Slot second_colour) const {
+  burst(room(), obj_particulas, pieces, sprite_area(),
+        {&first_colour.sprite(kColourParticles), &spr_part_neutra, &spr_part_escombro,
+         &second_colour.sprite(kColourParticles)});
+}
+
+void Plane::sound_impact() {
+  if (!state().sonido || !puedosonarimpacto) return;
+  play(snd_impactonavesj8);
+  puedosonarimpacto = false;
+  impact_cool_down_.set(kImpactCoolDown);
+}
+
+void Plane::sound_knock() {
+  if (!state().sonido || !puedosonartecho) return;
+  play(snd_caepelota);
+  puedosonartecho = false;
+  knock_cool_down_.set(kKnockCoolDown);
+}
+
+void Plane::draw(Canvas& canvas) {
+  if (!blink_.dibujarme) return;
+  draw_self(canvas);
+  draw_bar(canvas, slot(), position + kBarOffset, vida);
+}
+
+}  // namespace kandoria::aviones

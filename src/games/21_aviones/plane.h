@@ -1,0 +1,61 @@
+#pragma once
+
+#include "games/kit/contender.h"
+#include "games/kit/hit_blink.h"
+
+namespace kandoria::aviones {
+
+class AmmunitionBox;
+
+// Climbs and drives forward while its button is held, and sinks when it is let go. It fires while
+// a box's ammunition lasts, and is out at the tenth hit.
+class Plane final : public Contender {
+ public:
+  static constexpr double kRadius = 36;
+
+  explicit Plane(Slot slot);
+
+  [[nodiscard]] int health() const { return vida; }
+  [[nodiscard]] bool armed() const { return disparando; }
+  [[nodiscard]] Angle nose() const;
+
+ private:
+  void created() override;
+  void removed() override;
+  void held() override;
+  void released() override { avanzando = false; }
+  void step() override;
+  void draw(Canvas& canvas) override;
+
+  [[nodiscard]] Angle above_nose(Angle by) const;
+  void fly();
+  void cross_the_edges();
+  void sound_the_engine();
+  void take(AmmunitionBox& box);
+  void fire();
+  void hit_by(Instance& bullet);
+  void shed(int pieces, Slot first_colour, Slot second_colour) const;
+  void sound_impact();
+  void sound_knock();
+
+  int vida = 100;
+  bool avanzando = false;  // the button is held
+  bool disparando = false;
+  bool puedosonarimpacto = true;
+  bool puedosonartecho = true;
+  double sonarmotor = 0;     // frames until the engine may sound
+  bool sonarunavez = false;  // the engine has still to sound for the first flight
+
+  // The clock comes first, so that the last frame of an arming still fires.
+  Alarm firing_clock_{*this, &Plane::fire};
+  Alarm end_of_arming_{*this, [this] { disparando = false; }};
+  Alarm early_disarm_{*this, [this] { disparando = false; }};
+  Alarm knock_cool_down_{*this, [this] { puedosonartecho = true; }};
+  Alarm impact_cool_down_{*this, [this] { puedosonarimpacto = true; }};
+  HitBlink blink_{*this};
+};
+
+// The six planes, as whatever touches them knows them.
+using obj_colisionador_aviones = Plane;
+
+}  // namespace kandoria::aviones
