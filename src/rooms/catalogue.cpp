@@ -15,6 +15,7 @@ std::map<int, GameLayout*> layouts_by_game_number() {
   // clang-format off
   return {
       // One row for each game.
+      {1, botes::lay_out},
       {7, sumo::lay_out},
       {8, naves::lay_out},
       {18, spring::lay_out},
