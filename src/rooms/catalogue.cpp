@@ -16,6 +16,7 @@ std::map<int, GameLayout*> layouts_by_game_number() {
   return {
       // One row for each game.
       {1, botes::lay_out},
+      {2, soccer::lay_out},
       {7, sumo::lay_out},
       {8, naves::lay_out},
       {18, spring::lay_out},
