@@ -19,6 +19,7 @@ std::map<int, GameLayout*> layouts_by_game_number() {
       {2, soccer::lay_out},
       {7, sumo::lay_out},
       {8, naves::lay_out},
+      {9, pac::lay_out},
       {18, spring::lay_out},
       {20, golf::lay_out},
       {21, aviones::lay_out},
