@@ -20,6 +20,7 @@ std::map<int, GameLayout*> layouts_by_game_number() {
       {7, sumo::lay_out},
       {8, naves::lay_out},
       {9, pac::lay_out},
+      {13, coches::lay_out},
       {18, spring::lay_out},
       {20, golf::lay_out},
       {21, aviones::lay_out},
