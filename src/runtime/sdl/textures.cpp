@@ -21,6 +21,14 @@ Owned<SDL_Surface> read_qoi(const std::filesystem::path& file) {
   return own(IMG_Load_RW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)), 1), failure);
 }
 
+bool shown_at_half_size(const Page& page, const SDL_Surface& image, const DrawList& picture) {
+  return std::ranges::any_of(picture, [&](const Quad& quad) {
+    const Vec2 size{quad.corners[2].x - quad.corners[0].x, quad.corners[2].y - quad.corners[0].y};
+    return quad.atlas != nullptr && &quad.atlas->pages[quad.page] == &page &&
+           distance(size, {image.w / 2.0, image.h / 2.0}) < 0.5;
+  });
+}
+
 Owned<SDL_Surface> halved(SDL_Surface& image) {
   auto half = own(SDL_CreateRGBSurfaceWithFormat(0, (image.w + 1) / 2, (image.h + 1) / 2, 0,
                                                  image.format->format),
@@ -43,24 +51,24 @@ void Textures::prepare(const DrawList& picture) {
     if (quad.atlas == nullptr || loaded_.contains(quad.atlas)) continue;
     free_unused(picture);
     std::vector<Owned<SDL_Texture>> pages;
-    for (const Page& page : quad.atlas->pages) pages.push_back(load(page));
+    for (const Page& page : quad.atlas->pages) pages.push_back(load(page, picture));
     loaded_.emplace(quad.atlas, std::move(pages));
   }
 }
 
-// A game has a backdrop's page besides that of its sprites. The shared atlases of a single page
-// stay, or the first explosion of each match would have to wait for its picture.
+// Only an atlas with a backdrop belongs to a room. The shared effects stay, or the first explosion
+// of each match would have to wait for its picture.
 void Textures::free_unused(const DrawList& picture) {
   std::erase_if(loaded_, [&](const auto& entry) {
-    const auto& [atlas, pages] = entry;
-    return pages.size() > 1 && std::ranges::find(picture, atlas, &Quad::atlas) == picture.end();
+    return std::ranges::any_of(entry.first->pages, &Page::opaque) &&
+           std::ranges::find(picture, entry.first, &Quad::atlas) == picture.end();
   });
 }
 
-Owned<SDL_Texture> Textures::load(const Page& page) const {
+Owned<SDL_Texture> Textures::load(const Page& page, const DrawList& picture) const {
   const std::filesystem::path file = assets_ / page.file;
   Owned<SDL_Surface> image = read_qoi(file);
-  const bool exact = page.opaque && pixel_for_unit_;
+  const bool exact = page.opaque && pixel_for_unit_ && shown_at_half_size(page, *image, picture);
   if (exact) image = halved(*image);
   auto texture = own(SDL_CreateTextureFromSurface(renderer_, image.get()),
                      "cannot make a texture of " + file.string());

@@ -14,8 +14,8 @@ class Textures {
  public:
   Textures(SDL_Renderer* renderer, std::filesystem::path assets);
 
-  // In a window with exactly one pixel for a unit, backdrops are halved once and then drawn
-  // unfiltered. That looks the same, and costs a third as much with no graphics card.
+  // In a window with exactly one pixel for a unit, unstretched backdrops are halved once and then
+  // drawn unfiltered. That looks the same, and costs a third as much with no graphics card.
   void set_pixel_for_unit(bool exact);
 
   // Loads every atlas that the picture uses, in place of those of the last game.
@@ -27,7 +27,7 @@ class Textures {
 
  private:
   void free_unused(const DrawList& picture);
-  [[nodiscard]] Owned<SDL_Texture> load(const Page& page) const;
+  [[nodiscard]] Owned<SDL_Texture> load(const Page& page, const DrawList& picture) const;
 
   SDL_Renderer* renderer_;
   std::filesystem::path assets_;

@@ -32,7 +32,9 @@ struct Game {
     for (int page = 0; page < 2; ++page) {
       Image dot(1, 1);
       dot.at(0, 0) = page == 0 ? scenery : figure;
-      bake::write_file(assets / files[page], bake::encode_qoi(dot.cut({0, 0, 8, 8})));
+      const Vec2 size = frames[page].area.size() * 2;
+      const Image image = dot.cut({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+      bake::write_file(assets / files[page], bake::encode_qoi(image));
     }
   }
 
