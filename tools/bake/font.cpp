@@ -14,6 +14,9 @@ Node line_of(const std::string& text, double baseline) {
           .children = {text_node(text)}};
 }
 
+// The zero of Dosis has a dot in it, and with an outline it reads as an eight.
+char letter_for(char character) { return character == '0' ? 'O' : character; }
+
 }  // namespace
 
 FontArt draw_font(const Library& library, const Node& group) {
@@ -32,9 +35,9 @@ FontArt draw_font(const Library& library, const Node& group) {
       .glyphs = {read_name(group, "data-font"), {-std::ceil(size / 4), -reach, 2 * reach, reach}},
       .height = size};
   for (char glyph = kFirstGlyph; glyph <= kLastGlyph; ++glyph) {
-    const Node picture = styled_like(group, {line_of({glyph}, baseline)});
+    const Node picture = styled_like(group, {line_of({letter_for(glyph)}, baseline)});
     font.glyphs.frames.push_back(render(library.document(picture), font.glyphs.bounds));
-    font.advances.push_back(ink_of({'H', glyph, 'H'}).width() - empty_pair);
+    font.advances.push_back(ink_of({'H', letter_for(glyph), 'H'}).width() - empty_pair);
   }
   return font;
 }
