@@ -39,18 +39,16 @@ class Video {
  public:
   // `drivers` are tried in order, with commas between them.
   Video(const char* drivers, SDL_HintPriority priority) {
+#ifdef __SANITIZE_ADDRESS__
+    // In place of the check at exit, which graphics drivers fail and, once unloaded, can crash.
+    __lsan_do_leak_check();
+#endif
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, priority);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
- private:
-#ifdef __SANITIZE_ADDRESS__
-  // Graphics drivers leak, and are unloaded before a suppression could name them.
-  __lsan::ScopedDisabler driver_leaks_;
-#endif
 };
 
 }  // namespace kandoria::sdl
