@@ -1,0 +1,45 @@
+#pragma once
+
+#include "state/actor.h"
+#include "state/slot.h"
+
+namespace kandoria::vaqueros {
+
+// Flies across the street and ricochets until it hits someone or is spent. It hurts any cowboy, its
+// shooter too.
+class Bullet final : public Actor {
+ public:
+  static constexpr double kMuzzleSpeed = 13;
+
+  explicit Bullet(Slot kind);
+
+  // The unit vector along which the slot's bullets set out.
+  [[nodiscard]] static Vec2 line_of_fire(Slot kind);
+  [[nodiscard]] Slot kind() const { return kind_; }
+
+ private:
+  void created() override;
+  void removed() override;
+  void step() override;
+  void outside_room() override { remove(); }
+
+  void play_during_match(const Sound& sound) const;
+  void slow_down();
+
+  Slot kind_;
+  Vec2 previous_position_;
+  Alarm show_{*this, [this] { visible = true; }};
+};
+
+// A wall that swallows bullets.
+class BulletStop final : public Actor {
+ public:
+  explicit BulletStop(Vec2 size) : Actor("obj_solidoj6balas"), size_(size) {}
+
+ private:
+  void created() override;
+
+  Vec2 size_;
+};
+
+}  // namespace kandoria::vaqueros

@@ -1,0 +1,74 @@
+#include "games/22_vaqueros/obstacles.h"
+
+#include "assets/22_vaqueros.h"
+#include "assets/effects.h"
+#include "effects/particles.h"
+#include "games/22_vaqueros/bullet.h"
+
+namespace kandoria::vaqueros {
+namespace {
+
+constexpr int kPieces = 30;
+constexpr Vec2 kSplitOffset{20, 20};
+
+constexpr int kCactusHits = 3;
+constexpr double kCactusAnimationSpeed = 0.4;
+constexpr double kCactusGrowth = 0.1;
+constexpr double kWobbleFrequency = 2;
+constexpr double kWobbleDamping = 0.7;
+// Heavy enough to throw a bullet back, while a hit near its top still bends it visibly.
+constexpr double kCactusMass = 400;
+constexpr double kCactusInertia = 120'000;
+
+}  // namespace
+
+void Obstacle::shatter(std::initializer_list<const Sprite*> pieces) const {
+  burst(room(), obj_particulas, kPieces, sprite_area(), pieces);
+}
+
+void Stone::created() {
+  sprite = &spr_piedraj6;
+  frame = random().whole(0, 2);
+  add_body({.kind = BodyKind::kStatic, .shape = Shape::circle(31)});
+  senses<Bullet>().then(&Stone::split);
+}
+
+void Stone::split(const Bullet& bullet) {
+  shatter({&spr_part_humo1, &spr_part_humo1, &spr_part_humo2});
+  const auto [vx, vy] = bullet.velocity;
+  create<Bullet>(position - kSplitOffset, bullet.kind()).velocity = {vx + vy, vx + vy};
+  create<Bullet>(position + kSplitOffset, bullet.kind()).velocity = {vx - vy, vy - vx};
+  remove();
+}
+
+void Cactus::created() {
+  sprite = &spr_cactusj6;
+  animation_speed = kCactusAnimationSpeed;
+  set_scale(kCactusGrowth);
+  add_body({.shape = Shape::line({{0, -14}, {0, 14}}, 44),
+            .mass = kCactusMass,
+            .inertia = kCactusInertia});
+  collides_with<Bullet>().then([this] { ++choques; });
+  room().physics().join(
+      create<CactusAnchor>(position), *this,
+      WeldJoint{
+          .anchor = position, .frequency = kWobbleFrequency, .damping_ratio = kWobbleDamping});
+}
+
+void Cactus::removed() { shatter({&spr_part_verdeclaro, &spr_part_verde, &spr_part_verde}); }
+
+void Cactus::step() {
+  if (!at_least(scale.x, 1)) set_scale(scale.x + kCactusGrowth);
+  if (choques >= kCactusHits) remove();
+}
+
+void Barrel::created() {
+  sprite = &spr_barrilj6;
+  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(48, 58)});
+  senses<Bullet>().then([this] {
+    shatter({&spr_part_madera1, &spr_part_madera2});
+    remove();
+  });
+}
+
+}  // namespace kandoria::vaqueros

@@ -1,0 +1,178 @@
+#include "assets/22_vaqueros.h"
+#include "assets/effects.h"
+#include "effects/decals.h"
+#include "games/22_vaqueros/bullet.h"
+#include "games/22_vaqueros/cowboy.h"
+#include "games/22_vaqueros/obstacle_spawner.h"
+#include "games/22_vaqueros/obstacles.h"
+#include "support/match.h"
+
+namespace kandoria::vaqueros {
+namespace {
+
+constexpr int kCowboys = 22;
+constexpr Vec2 kCentre = kScreen.centre();
+
+// A match without obstacles.
+struct EmptyStreet : Match {
+  explicit EmptyStreet(int players) : Match(kCowboys, players) {
+    newest<ObstacleSpawner>().remove();
+  }
+
+  Bullet& shoot(Vec2 from, Vec2 velocity) {
+    auto& bullet = room().create<Bullet>(from, Slot{1});
+    bullet.velocity = velocity;
+    return bullet;
+  }
+};
+
+TEST(Cowboys, APressTurnsWhileReloadingAndFiresOnceLoaded) {
+  EmptyStreet match(2);
+  const auto& cowboy = match.player<Cowboy>(1);
+  const Vec2 start = cowboy.position;
+  match.step(10);
+  EXPECT_EQ(cowboy.position, start - Vec2(0, 40));
+  match.tap(1);
+  EXPECT_EQ(cowboy.position, start - Vec2(0, 32));
+
+  match.step(47);
+  EXPECT_FALSE(cowboy.loaded());
+  match.step();
+  EXPECT_EQ(match.heard(snd_armado1j6), 1);
+  EXPECT_EQ(match.heard(snd_armado2j6), 1);
+
+  const Vec2 stride = cowboy.stride();
+  match.tap(1);
+  EXPECT_EQ(match.count("obj_proyectil1j6"), 1);
+  EXPECT_EQ(cowboy.stride(), stride);
+  EXPECT_FALSE(cowboy.loaded());
+}
+
+TEST(Cowboys, EachFiresAcrossTheStreetWithoutTouchingHimself) {
+  constexpr PerSlot<Vec2> kLines{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0, 1}, {0, -1}}};
+  for (const Slot slot : kSlots) {
+    EmptyStreet match(6);
+    match.step(130);
+    match.tap(slot.number);
+    match.step(3);
+    EXPECT_GT(dot(match.newest<Bullet>().velocity, kLines[slot]), 12) << slot.number;
+    EXPECT_EQ(match.score(slot.number), 0);
+  }
+}
+
+TEST(Cowboys, NoAmountOfTurningTakesACowboyOutOfHisLane) {
+  EmptyStreet match(6);
+  Random hand(1);
+  for (int i = 0; i < 1500; ++i) {
+    match.state().puntajeparcial = {};
+    match.tap(hand.whole(1, 6));
+    for (const Cowboy& cowboy : match.room().all<Cowboy>()) {
+      ASSERT_TRUE(Rect(166, 126, 1066, 632).contains(cowboy.position)) << cowboy.type();
+    }
+  }
+}
+
+TEST(Cowboys, FourHitsKnockOutEvenAtTopSpeedAndATieGoesToTheLaterCowboy) {
+  EmptyStreet match(2);
+  match.step(10);
+  for (int hit = 1; hit <= 4; ++hit) {
+    match.shoot(match.player<Cowboy>(1).position + Vec2{45, 0}, {-100, 0});
+    match.shoot(match.player<Cowboy>(2).position - Vec2{45, 0}, {100, 0});
+    match.step();
+    EXPECT_EQ(match.score(1), -hit);
+    EXPECT_EQ(match.count<Bullet>(), 0);
+  }
+  match.step(2);
+  EXPECT_TRUE(match.knocked_out(1));
+  EXPECT_EQ(match.count<BloodStain>(), 2);
+  EXPECT_EQ(match.heard(snd_ija), 2);
+  EXPECT_EQ(match.winner(), 2);
+}
+
+TEST(Cowboys, ARicochetReachesTheShootersOwnSide) {
+  for (const auto& [shooter, neighbour] : {std::pair{3, 5}, {4, 6}}) {
+    EmptyStreet match(6);
+    for (Cowboy& cowboy : match.room().all<Cowboy>()) {
+      if (cowboy.slot().number != shooter && cowboy.slot().number != neighbour) cowboy.remove();
+    }
+    match.step(60);
+    match.tap(shooter);
+    const Ref bullet = match.newest<Bullet>();
+    match.step(60);
+    while (bullet) {
+      match.player<Cowboy>(neighbour).position.x = bullet->position.x;
+      match.step();
+    }
+    EXPECT_EQ(match.score(neighbour), -1);
+  }
+}
+
+TEST(Cowboys, BulletsThatMeetBurstButVanishSilentlyDuringTheFreeze) {
+  for (const bool running : {true, false}) {
+    EmptyStreet match(2);
+    match.state().juego = running;
+    match.shoot(kCentre - Vec2{60, 0}, {26, 0});
+    match.shoot(kCentre + Vec2{60, 0}, {-26, 0});
+    match.step(4);
+    EXPECT_EQ(match.count<Bullet>(), 0);
+    EXPECT_EQ(match.heard(snd_balaexplotaj6), running ? 2 : 0);
+    EXPECT_EQ(match.count("obj_particulas"), running ? 60 : 0);
+  }
+}
+
+TEST(Cowboys, AStoneSplitsABulletAlongTheDiagonals) {
+  EmptyStreet match(2);
+  const Ref stone = match.room().create<Stone>(kCentre);
+  const Bullet& bullet = match.shoot(kCentre + Vec2{0, 80}, {0, -10});
+  ASSERT_TRUE(match.step_until([&] { return !stone; }));
+
+  const double v = bullet.velocity.y;
+  std::vector<Vec2> velocities;
+  for (const Bullet& each : match.room().all<Bullet>()) velocities.push_back(each.velocity);
+  EXPECT_EQ(velocities, (std::vector<Vec2>{{0, v}, {v, v}, {-v, v}}));
+  EXPECT_EQ(match.count("obj_proyectil1j6"), 3);
+  EXPECT_EQ(match.heard(snd_balaroca), 1);
+}
+
+TEST(Cowboys, ABarrelBreaksAndOnlyAFastBulletSurvivesIt) {
+  for (const auto& [speed, survivors] : {std::pair{12.0, 1}, {9.0, 0}}) {
+    EmptyStreet match(2);
+    match.room().create<Barrel>(kCentre);
+    match.shoot(kCentre - Vec2{35, 0}, {speed, 0});
+    match.step(3);
+    EXPECT_EQ(match.count<Barrel>(), 0);
+    EXPECT_EQ(match.count<Bullet>(), survivors);
+  }
+}
+
+TEST(Cowboys, ACactusWobblesInPlaceAndBreaksAtTheThirdHit) {
+  EmptyStreet match(2);
+  const Ref cactus = match.room().create<Cactus>(kCentre);
+  for (int hit = 1; hit < 3; ++hit) {
+    const Ref bullet = match.shoot(kCentre - Vec2{60, 18}, {12, 0});
+    ASSERT_TRUE(match.step_until([&] { return abs(cactus->angle) > 8_deg; }, 20));
+    bullet->remove();
+    match.step(60);
+    ASSERT_TRUE(cactus);
+    EXPECT_LT(abs(cactus->angle), 1_deg);
+    EXPECT_LT(distance(cactus->position, kCentre), 1);
+  }
+  match.shoot(kCentre - Vec2{60, 0}, {12, 0});
+  match.step(6);
+  EXPECT_FALSE(cactus);
+  EXPECT_EQ(match.count<CactusAnchor>(), 1);
+}
+
+TEST(Cowboys, TheSpawnerKeepsEightObstacles) {
+  Match match(kCowboys, 2);
+  match.step(100);
+  EXPECT_EQ(match.count<Obstacle>(), 8);
+  for (Obstacle& obstacle : match.room().all<Obstacle>()) obstacle.remove();
+  match.step(10);
+  EXPECT_LE(match.count<Obstacle>(), 1);
+  match.step(900);
+  EXPECT_EQ(match.count<Obstacle>(), 8);
+}
+
+}  // namespace
+}  // namespace kandoria::vaqueros
