@@ -1,0 +1,139 @@
+#include "games/15_copters/copter.h"
+
+#include "assets/15_copters.h"
+#include "assets/effects.h"
+#include "effects/animations.h"
+#include "effects/solids.h"
+#include "games/15_copters/landscape.h"
+#include "match_frame/player_button.h"
+
+namespace kandoria::copters {
+namespace {
+
+constexpr double kThrustImpulse = 1;
+constexpr double kExhaustDistance = 32;
+constexpr double kCrossingMargin = 170;
+
+constexpr double kStuckMargin = 20;
+constexpr int kStuckFrames = 300;
+constexpr double kKickImpulse = 500;
+
+constexpr double kEngineSpeed = 5;
+constexpr Range kEngineStretch{300, 980};
+constexpr int kEnginePause = 600;
+constexpr int kCrashPause = 300;
+
+// Holding the button half the time keeps it level, at about 6 units a frame. The top speed turns
+// the kick into a hop.
+constexpr double kMass = 2.3;
+constexpr double kDrag = 0.02;
+constexpr double kTopSpeed = 11;
+
+constexpr double kRopeWidth = 3;
+constexpr Colour kRopeColour = Colour::hex(0x6b4a34);
+
+struct CopterSlot {
+  TypeName type;
+  bool sounds_first_flight;
+};
+
+constexpr PerSlot<CopterSlot> kCopters{{
+    {"obj_avion1j11_new", true},
+    {"obj_avion2j11_new", true},
+    {"obj_avion3j11_new", false},
+    {"obj_avion4j11_new", false},
+    {"obj_avion5j11_new", false},
+    {"obj_avion6j11_new", false},
+}};
+
+// The cabin alone. It is round, and low enough for two that meet head on to slip past each other
+// in the gap between two buttons.
+Shape hull() { return Shape::line({{-8, 1}, {8, 1}}, 54); }
+
+}  // namespace
+
+Copter::Copter(Slot slot) : Player(kCopters[slot].type, slot) {}
+
+void Copter::created() {
+  Player::created();
+  sprite = &slot().sprite(kCopterSprites);
+  scale.x = slot().inward();
+  animation_speed = 0.02;
+  sonarmotor = position.x + position.y;
+  sonarunavez = kCopters[slot()].sounds_first_flight;
+
+  add_body({.shape = hull(),
+            .mass = kMass,
+            .drag = kDrag,
+            .friction = 0.02,
+            .bounce = 0.3,
+            .top_speed = kTopSpeed,
+            .fixed_rotation = true});
+  collides_with<obj_colisionador_copters>().then(&Copter::sound_crash);
+  collides_with<Platform>();
+  collides_with<Ground>();
+  collides_with<Wall>();
+  collides_with<PlayerButton>();
+
+  tabla = create<Board>(position, slot());
+  room().physics().join(*this, *tabla, RopeJoint{position, position, kRopeLength, true});
+}
+
+void Copter::step() {
+  scale = Vec2{slot().inward(), 1} * scale_near_ground(*this);
+  cross_screen_edges();
+  if (!state().juego) return;
+  if (avanzando) thrust();
+  animation_speed = random().pick({0.02, 0.04});
+  sound_engine();
+}
+
+void Copter::cross_screen_edges() {
+  const double entry = slot().on_left() ? kScreen.left : kScreen.right;
+  const double flown = (position.x - entry) * slot().inward();
+  if (flown < 0) {
+    position.x = entry;
+  } else if (flown > kScreen.width() + kCrossingMargin) {
+    position.x = entry;
+    if (tabla) tabla->position = position;
+  }
+}
+
+void Copter::thrust() {
+  body().apply_impulse(polar(kThrustImpulse, thrust_angle()));
+  create<ExhaustPuff>(position + polar(kExhaustDistance, slot().on_left() ? 190_deg : 350_deg))
+      .depth = 1;  // behind the copter
+}
+
+void Copter::sound_engine() {
+  --sonarmotor;
+  if (speed() <= kEngineSpeed) return;
+  if (sonarmotor <= 0 && position.x > kEngineStretch.low && position.x < kEngineStretch.high) {
+    play(snd_helicoptero);
+    sonarmotor = kEnginePause;
+  }
+  if (sonarunavez) play(snd_helicoptero);
+  sonarunavez = false;
+}
+
+void Copter::sound_crash() {
+  if (!state().juego || !sonarchoque || speed() <= SharedState::velocidadsonar) return;
+  play(snd_impactonavesj8);
+  sonarchoque = false;
+  rearm_crash_.set(kCrashPause);
+}
+
+void Copter::end_step() {
+  const bool by_an_edge = position.x < kStuckMargin || position.x > kScreen.right - kStuckMargin;
+  if (speed() == 0 && by_an_edge) ++atorado;
+  if (atorado < kStuckFrames) return;
+  body().apply_impulse(polar(kKickImpulse, thrust_angle()));
+  atorado = 0;
+}
+
+void Copter::draw(Canvas& canvas) {
+  draw_self(canvas);
+  if (tabla) canvas.line(position, tabla->position, kRopeWidth, kRopeColour);
+}
+
+}  // namespace kandoria::copters
