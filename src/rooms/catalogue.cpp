@@ -23,6 +23,7 @@ std::map<int, GameLayout*> layouts_by_game_number() {
       {13, coches::lay_out},
       {18, spring::lay_out},
       {15, copters::lay_out},
+      {17, sapitos::lay_out},
       {20, golf::lay_out},
       {21, aviones::lay_out},
       {22, vaqueros::lay_out},

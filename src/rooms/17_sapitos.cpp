@@ -1,0 +1,35 @@
+#include "assets/17_sapitos.h"
+
+#include <array>
+
+#include "games/17_sapitos/controller.h"
+#include "games/17_sapitos/frog.h"
+#include "rooms/layouts.h"
+
+namespace kandoria::sapitos {
+namespace {
+
+// Insects fly level, so a frog competes with those at about its own height, and has first pick of
+// what comes from its own side. A frog between the two rows shares with both, so it sits furthest
+// out; and a little low, since the way its aim turns favours the flies above it.
+constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kPerches{{
+    {{{420, 360}, {860, 360}}},
+    {{{390, 490}, {890, 490}, {640, 220}}},
+    {{{420, 520}, {860, 520}, {860, 200}, {420, 200}}},
+    {{{500, 540}, {900, 540}, {900, 180}, {400, 180}, {290, 400}}},
+    {{{460, 550}, {820, 550}, {870, 195}, {410, 195}, {280, 410}, {1000, 410}}},
+}};
+
+}  // namespace
+
+void lay_out(Room& room, int players) {
+  room.backgrounds.push_back({&spr_fondo_sapitos});
+  for (const Slot slot : slots_in_play(players)) {
+    const Vec2 perch = kPerches.at(players - kMinPlayers)[slot];
+    room.backgrounds.push_back({&spr_nenufar, perch});
+    room.create<Frog>(perch, slot);
+  }
+  room.create<Controller>({});
+}
+
+}  // namespace kandoria::sapitos
