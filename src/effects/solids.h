@@ -43,4 +43,7 @@ class ScoringSolid : public Actor {
 // Places a wall that fills the area.
 Wall& place_wall(Room& room, const Rect& area, Surface surface = {});
 
+// Shuts the field in with four walls, too thick for anything to be pushed through.
+void place_walls_around(Room& room, const Rect& field);
+
 }  // namespace kandoria

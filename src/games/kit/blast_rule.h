@@ -1,0 +1,31 @@
+#pragma once
+
+// What an explosion does to the things around it. Only the newest of its kind counts, so several at
+// once cost a single point, and one that is still fading never shields from the next.
+
+#include "effects/animations.h"
+
+namespace kandoria {
+
+inline constexpr double kBlastReach = 64;  // from an explosion's centre to a box
+
+// For barrels, which an explosion sets off during its whole life. Null if there is none.
+template <class Kind>
+const Blast* blast_reaching(const Instance& instance) {
+  const Blast* blast = instance.room().newest<Kind>();
+  return blast != nullptr && instance.distance_to(blast->position) <= kBlastReach ? blast : nullptr;
+}
+
+// For a player's end step: an explosion hurts only in the frame in which it appears.
+template <class Kind>
+const Blast* blast_hurting(const Instance& player) {
+  const Blast* blast = blast_reaching<Kind>(player);
+  return blast != nullptr && blast->fresh() ? blast : nullptr;
+}
+
+// Pushed at the room's origin, far from its own centre, a body that is free to turn spins as well.
+inline void throw_back(Instance& thrown, Vec2 from, double impulse) {
+  thrown.body().apply_impulse(polar(impulse, direction(from, thrown.position)), {0, 0});
+}
+
+}  // namespace kandoria

@@ -1,0 +1,139 @@
+#include "assets/06_tanques.h"
+#include "assets/effects.h"
+#include "effects/animations.h"
+#include "effects/decals.h"
+#include "games/06_tanques/arena.h"
+#include "games/06_tanques/shell.h"
+#include "games/06_tanques/tank.h"
+#include "games/06_tanques/traces.h"
+#include "support/match.h"
+
+namespace kandoria::tanques {
+namespace {
+
+constexpr int kTanks = 6;
+constexpr Vec2 kCentre = kScreen.centre();
+
+// Two tanks and nothing between them. Tank 1 is on the left, and faces right.
+class Tanks : public testing::Test, public Match {
+ protected:
+  Tanks() : Match(kTanks, 2) {
+    for (SolidProp& prop : room().all<SolidProp>()) prop.position.y -= 2000;
+  }
+
+  Shell& shoot(Vec2 from, Angle way) {
+    auto& shell = room().create<Shell>(from, way);
+    shell.body().apply_impulse(polar(Shell::kImpulse, way));
+    return shell;
+  }
+  [[nodiscard]] bool shells_end() {
+    return step_until([this] { return count<Shell>() == 0; });
+  }
+};
+
+TEST_F(Tanks, EveryPressReversesTheTurn) {
+  const auto& first = player<Tank>(1);
+  step(5);
+  EXPECT_EQ(first.angle, 20_deg);
+  EXPECT_EQ(player<Tank>(2).angle, 160_deg);
+  tap(1);
+  step(4);
+  EXPECT_EQ(first.angle, 0_deg);
+}
+
+TEST_F(Tanks, AHoldDrivesAndFiresInItsThirtiethFrameAndThenEverySixty) {
+  const auto& tank = player<Tank>(1);
+  const Vec2 start = tank.position;
+  hold(1, 29);
+  EXPECT_NEAR(tank.position.x - start.x, 29 * 3, 0.1);
+  EXPECT_EQ(count<TrackMark>(), 4);
+
+  down(1);
+  for (const auto& [frames, shots] : {std::pair{29, 0}, {1, 1}, {59, 1}, {1, 2}}) {
+    step(frames);
+    EXPECT_EQ(heard(snd_dispararj7), shots);
+  }
+  EXPECT_EQ(score(1), 0);
+}
+
+TEST_F(Tanks, AShellBouncesBackOnItsOwnTank) {
+  room().create<Block>(player<Tank>(1).position + Vec2{300, 0});
+  hold(1, 30);
+  ASSERT_TRUE(shells_end());
+  EXPECT_EQ(heard(snd_golpebola42), 1);
+  EXPECT_EQ(heard(snd_impactoblancoj7), 1);
+  EXPECT_EQ(score(1), -1);
+}
+
+TEST_F(Tanks, APointBlankShellHurtsOnlyItsTarget) {
+  player<Tank>(2).position = player<Tank>(1).position + Vec2{2 * Tank::kRadius, 0};
+  hold(1, 31);
+  EXPECT_EQ(score(1), 0);
+  EXPECT_EQ(score(2), -1);
+}
+
+TEST_F(Tanks, AShellEndsAtItsFourthBounceInABushOrOnAnotherShell) {
+  for (const double y : {-60, 60}) room().create<Block>(kCentre + Vec2{0, y});
+  shoot(kCentre, 90_deg);
+  ASSERT_TRUE(shells_end());
+  EXPECT_EQ(heard(snd_golpebola42), 4);
+
+  const Ref bush = room().create<Bush>(kCentre);
+  shoot(kCentre - Vec2{100, 0}, 0_deg);
+  shoot({500, 150}, 0_deg);
+  shoot({700, 150}, 180_deg);
+  step(14);
+  EXPECT_TRUE(bush);
+  EXPECT_EQ(heard(snd_hachasedestruye), 1);
+  EXPECT_EQ(heard(snd_balaexplotaj6), 4);
+}
+
+TEST_F(Tanks, AnIceHoleStopsATankButNotItsShell) {
+  const auto& hole = room().create<IceHole>(player<Tank>(1).position + Vec2{100, 0});
+  hold(1, 40);
+  EXPECT_LT(player<Tank>(1).position.x, hole.position.x - 70);
+  ASSERT_TRUE(shells_end());
+  EXPECT_EQ(score(2), -1);
+}
+
+TEST_F(Tanks, RammingABarrelCostsTwoPointsEvenWhileAnOlderExplosionLasts) {
+  const Vec2 start = player<Tank>(1).position;
+  room().create<Explosion>(kCentre);
+  room().create<Barrel>(start + Vec2{65, 0});
+  hold(1, 5);
+  step(60);
+  EXPECT_EQ(score(1), -2);
+  EXPECT_LT(player<Tank>(1).position.x, start.x - 20);
+}
+
+TEST_F(Tanks, TheFourthHitBlowsATankUpAndItsBlastCostsANeighbourOnePoint) {
+  tap(2);  // once it has driven, no blast can spin it
+  score(1) = -3;
+  shoot(player<Tank>(1).position + Vec2{50, 0}, 180_deg);
+  step();
+  player<Tank>(2).position = player<Tank>(1).position + Vec2{0, 80};
+  step();
+  EXPECT_TRUE(knocked_out(1));
+  EXPECT_EQ(count<Explosion>(), 3);
+  EXPECT_EQ(score(2), -1);
+  step(5);
+  ASSERT_EQ(winner(), 2);
+
+  const Angle frozen = player<Tank>(2).angle;
+  hold(2, 40);
+  EXPECT_EQ(player<Tank>(2).angle, frozen);
+  EXPECT_EQ(count<Shell>(), 0);
+}
+
+TEST(TankArena, TheWholeChainOfBarrelsGoesOffFromAnyLink) {
+  for (const double link : {-63, -21, 21, 63}) {
+    Match match(kTanks, 6);
+    match.room().nearest<Barrel>(kCentre + Vec2{0, link})->remove();
+    match.step(5);
+    EXPECT_EQ(match.count<DebrisDecal>(), 4);
+    EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{});
+  }
+}
+
+}  // namespace
+}  // namespace kandoria::tanques

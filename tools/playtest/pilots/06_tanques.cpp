@@ -1,0 +1,50 @@
+#include <algorithm>
+
+#include "games/06_tanques/arena.h"
+#include "games/06_tanques/tank.h"
+#include "playtest/pilot.h"
+
+namespace kandoria::tanques {
+namespace {
+
+// Drives at whichever rival comes before its gun until it has fired, and turns away from what
+// blocks its way.
+class TankPilot final : public playtest::Pilot {
+ public:
+  using Pilot::Pilot;
+
+ private:
+  bool wants_button_down() override {
+    const auto* self = own<Tank>();
+    if (self == nullptr || blocked(*self)) return false;
+    if (button_down()) return frames_unchanged() < 32 || aims_at_rival(*self);
+    // After a whole turn without a clear way, any way out will do.
+    return aims_at_rival(*self) || (frames_unchanged() > 90 && random().one_in(20));
+  }
+
+  [[nodiscard]] static bool aims_at_rival(const Tank& self) {
+    return std::ranges::any_of(self.room().all<Tank>(), [&](const Tank& rival) {
+      const Angle off = turn_between(self.angle, direction(self.position, rival.position));
+      return &rival != &self && abs(off) < 12_deg && !behind_cover(self, rival);
+    });
+  }
+
+  [[nodiscard]] static bool behind_cover(const Tank& self, const Tank& rival) {
+    for (double part = 0.1; part < 0.95; part += 0.05) {
+      const Vec2 point = lerp(self.position, rival.position, part);
+      if (self.room().nearest<SolidProp>(point)->bounds().contains(point)) return true;
+    }
+    return false;
+  }
+
+  [[nodiscard]] bool blocked(const Tank& self) const {
+    const Vec2 ahead = self.position + polar(60, self.angle);
+    return !kScreen.grown(-50).contains(ahead) ||
+           room().nearest<SolidProp>(ahead)->distance_to(ahead) < 10;
+  }
+};
+
+const playtest::PilotOfGame<TankPilot> kPilot(6);
+
+}  // namespace
+}  // namespace kandoria::tanques
