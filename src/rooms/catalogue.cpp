@@ -29,6 +29,7 @@ std::map<int, GameLayout*> layouts_by_game_number() {
       {21, aviones::lay_out},
       {22, vaqueros::lay_out},
       {23, rana::lay_out},
+      {24, box::lay_out},
       {25, chips::lay_out},
       {26, armaduras::lay_out},
       {3, lenador::lay_out},   {4, dig::lay_out},        {7, sumo::lay_out},
