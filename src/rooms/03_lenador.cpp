@@ -11,6 +11,8 @@ namespace {
 
 constexpr Vec2 kRampPlace{kScreen.centre().x, 556};
 constexpr Rect kGround{-100, kRampPlace.y, 1380, 720};
+constexpr Vec2 kGravity{0, 0.55};
+constexpr int kChuteDepth = -1;   // in front of the logs
 constexpr double kNearest = 270;  // from the ramp
 constexpr double kFarthest = 480;
 
@@ -40,10 +42,11 @@ Vec2 standing_place(Slot slot, int players) {
 
 void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_lenador});
-  room.physics().gravity = {0, 0.55};
+  room.physics().gravity = kGravity;
   place_sky(room);
   place_wall(room, kGround);
   room.create<Ramp>(kRampPlace);
+  room.create<Prop>({kRampPlace.x, 0}, spr_tolvas, kChuteDepth);
   for (const Slot slot : slots_in_play(players)) {
     auto& lumberjack = room.create<Lumberjack>(standing_place(slot, players), slot);
     // All face the ramp. Of those on the right, only green is not drawn that way.

@@ -3,6 +3,8 @@
 namespace kandoria::lenador {
 namespace {
 
+constexpr Range kSpeed{0.3, 0.9};
+constexpr Range kSize{0.5, 1};
 constexpr Range kWayBack{2000, 2500};
 constexpr Range kAltitude{50, 150};
 
@@ -10,8 +12,8 @@ constexpr Range kAltitude{50, 150};
 
 void CirclingCloud::created() {
   depth = layer::kScenery;
-  velocidad = random().real(0.3, 0.9);
-  set_scale(random().real(0.5, 1));
+  velocidad = random().real(kSpeed);
+  set_scale(random().real(kSize));
 }
 
 void CirclingCloud::step() {

@@ -1,5 +1,7 @@
 #include "games/03_lenador/log.h"
 
+#include <utility>
+
 #include "assets/03_lenador.h"
 #include "effects/particles.h"
 #include "effects/solids.h"
@@ -11,7 +13,8 @@ namespace {
 
 constexpr int kChips = 30;
 constexpr Range kDropOffset{50, 100};  // from the ramp's ridge
-constexpr TypeName kSoccerBall = "obj_pelota";
+constexpr Range kFirstPause{30, 90};
+constexpr Range kPause{60, 180};  // between two logs of one side
 
 // It falls slowly enough to be followed by eye, and rolls away at 6 to 9 units a frame.
 constexpr double kRadius = 26;
@@ -43,7 +46,6 @@ void Log::created() {
   collides_with<Wall>();
   collides_with<Ramp>().then(&Log::knock_on_ramp);
   collides_with<Lumberjack>().then(&Log::shatter);
-  collides_with<Actor>().only_if([](const Actor& other) { return other.type() == kSoccerBall; });
 }
 
 void Log::step() {
@@ -66,13 +68,13 @@ void Log::shatter() {
 void Ramp::created() {
   sprite = &spr_trianguloj3;
   add_body({.kind = BodyKind::kStatic, .shape = slope(-1) + slope(+1), .friction = kGrip});
-  left_.set(random().whole(30, 90));
-  right_.set(random().whole(30, 90));
+  left_.set(random().rounded(kFirstPause.low, kFirstPause.high));
+  right_.set(random().rounded(kFirstPause.low, kFirstPause.high));
 }
 
 void Ramp::drop_log(Alarm& next, double side) {
   if (state().juego) create<Log>({position.x + side * random().real(kDropOffset), 0});
-  next.set(random().whole(60, 180));
+  next.set(random().rounded(kPause.low, kPause.high));
 }
 
 }  // namespace kandoria::lenador
