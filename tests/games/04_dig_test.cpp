@@ -38,16 +38,18 @@ TEST(Dig, EachDropOnAStandingMoleCostsOnePoint) {
   }
 }
 
-TEST(Dig, ADuckAQuarterOfASecondIntoAnyDropIsSafe) {
-  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    Match match(kDig, 2, {.seed = seed});
-    const auto& ball = match.player<Ball>(1);
-    const double rest = ball.position.y;
-    ASSERT_TRUE(match.step_until([&] { return ball.position.y > rest; }));
-    match.step(14);
-    match.tap(1);
-    match.step(60);
-    EXPECT_EQ(match.score(1), 0) << seed;
+TEST(Dig, ADuckAQuarterOfASecondIntoAnyDropIsSafeAndTheSixthMoleHasLonger) {
+  for (const auto& [slot, frames_late] : {std::pair{1, 14}, {6, 15}}) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      Match match(kDig, 6, {.seed = seed});
+      const auto& ball = match.player<Ball>(slot);
+      const double rest = ball.position.y;
+      ASSERT_TRUE(match.step_until([&] { return ball.position.y > rest; }));
+      match.step(frames_late);
+      match.tap(slot);
+      match.step(50);
+      EXPECT_EQ(match.score(slot), 0) << "slot " << slot << ", seed " << seed;
+    }
   }
 }
 

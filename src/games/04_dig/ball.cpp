@@ -1,5 +1,7 @@
 #include "games/04_dig/ball.h"
 
+#include <utility>
+
 #include "assets/04_dig.h"
 #include "games/04_dig/mole.h"
 

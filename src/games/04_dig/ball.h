@@ -41,7 +41,7 @@ class Ball final : public Actor {
 // An unseen strip that a ball turns back at.
 class Sensor : public Actor {
  public:
-  static constexpr Vec2 kSize{40, 10};
+  static constexpr Vec2 kSize{40, 2};
 
  protected:
   using Actor::Actor;
