@@ -22,6 +22,10 @@ int seat_in_row(Slot slot, int players) {
                                         [players](Slot other) { return other.number <= players; }));
 }
 
+double offset_in_row(Slot slot, int players, double row_width) {
+  return ((seat_in_row(slot, players) + 0.5) / players - 0.5) * row_width;
+}
+
 int seats_on_left(int players) {
   return static_cast<int>(std::ranges::count_if(slots_in_play(players), &Slot::on_left));
 }

@@ -48,5 +48,8 @@ Angle seat_around_circle(Slot slot, int players);
 // from 0 on the left.
 int seat_in_row(Slot slot, int players);
 int seats_on_left(int players);
+// How far right of the row's middle that place is, when each player has an equal share of its
+// width.
+double offset_in_row(Slot slot, int players, double row_width);
 
 }  // namespace kandoria
