@@ -1,4 +1,5 @@
 #include "assets/27_arana.h"
+#include "effects/prop.h"
 #include "effects/solids.h"
 #include "games/27_arana/lance.h"
 #include "games/27_arana/spider.h"
@@ -7,8 +8,10 @@
 namespace kandoria::arana {
 namespace {
 
+constexpr Vec2 kGravity{0, 0.22};
 constexpr Rect kCeiling{0, -100, 1280, 8};
-constexpr Rect kFloor{0, 676, 1280, 780};
+constexpr Rect kFloor{0, 688, 1280, 780};
+constexpr int kFloorDepth = -1;  // in front of the lances
 constexpr double kStartY = 200;
 
 // The spiders keep near the middle, so that the outer ones too see a lance for a second.
@@ -16,25 +19,26 @@ constexpr double kRowWidth = 720;
 // The middle spider of an odd row would climb behind the menu button.
 constexpr double kOddRowShift = 64;
 
-// Between them these cover every height from the ceiling to the floor. They crowd at both ends,
-// where a spider could otherwise sit the match out with no skill.
-constexpr std::array kLauncherHeights{140.0, 180.0, 342.0, 504.0, 544.0};
+// Between them these cover every height, thinly enough to leave gaps to dodge into. The ceiling and
+// the floor are covered twice, or a spider could sit the match out there with no skill. What flies
+// above the one or below the other passes unseen.
+constexpr std::array kLauncherHeights{-30.0, 120.0, 275.0, 425.0, 580.0, 730.0};
 
 }  // namespace
 
 void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_arana});
-  room.physics().gravity = {0, 0.22};
+  room.physics().gravity = kGravity;
   place_wall(room, kCeiling);
   place_wall(room, kFloor);
+  room.create<Prop>({}, spr_suelo_arana, kFloorDepth);
   for (const double y : kLauncherHeights) {
     room.create<Launcher>({kScreen.left, y}, kFromLeft);
     room.create<Launcher>({kScreen.right, y}, kFromRight);
   }
   const double middle = kScreen.centre().x + (players % 2) * kOddRowShift;
   for (const Slot slot : slots_in_play(players)) {
-    const double along = (seat_in_row(slot, players) + 0.5) / players - 0.5;
-    room.create<Spider>({middle + along * kRowWidth, kStartY}, slot);
+    room.create<Spider>({middle + offset_in_row(slot, players, kRowWidth), kStartY}, slot);
   }
 }
 

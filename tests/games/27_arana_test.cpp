@@ -65,14 +65,28 @@ TEST(Spider, ALanceThatMissesCrossesTheRoomAndGoesWithoutABurst) {
   }
 }
 
-TEST(Spider, NeitherTheFloorNorTheTopIsSafe) {
+TEST(Spider, ALanceAboveTheRoomGoesWithoutABurst) {
+  Match match(kArana, 2);
+  remove_launchers(match);
+  const Ref lance = match.room().create<Lance>({kFromLeft.entry_x, -30}, kFromLeft);
+  ASSERT_TRUE(match.step_until([&] { return !lance; }));
+  EXPECT_EQ(match.count<Particle>(), 0);
+}
+
+TEST(Spider, SpidersThatSitOnTheFloorOrAtTheTopDoNotLastLong) {
+  constexpr int kMatches = 10;
   for (const bool holding : {false, true}) {
-    Match match(kArana, 2);
-    if (holding) {
-      match.down(1);
-      match.down(2);
+    int frames = 0;
+    for (std::uint64_t seed = 1; seed <= kMatches; ++seed) {
+      Match match(kArana, 2, {.seed = seed});
+      if (holding) {
+        match.down(1);
+        match.down(2);
+      }
+      ASSERT_TRUE(match.step_until([&] { return match.winner() != 0; }, 90 * kFramesPerSecond));
+      frames += match.room().frames_run();
     }
-    EXPECT_TRUE(match.step_until([&] { return match.winner() != 0; }, 90 * kFramesPerSecond));
+    EXPECT_LT(frames / kMatches, 28 * kFramesPerSecond) << holding;
   }
 }
 

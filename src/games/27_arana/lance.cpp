@@ -8,19 +8,23 @@ namespace kandoria::arana {
 namespace {
 
 constexpr int kBurstParticles = 30;
+constexpr int kLastFrame = 4;
+constexpr int kShortestPause = 180;  // between two throws
+constexpr int kLongestPause = 360;
 
 }  // namespace
 
 void Lance::created() {
   sprite = &spr_lanza_j23;
-  frame = random().whole(0, 4);
+  frame = random().whole(0, kLastFrame);
   add_body(
       {.kind = BodyKind::kKinematic, .shape = Shape::box(*sprite->box), .fixed_rotation = true});
   body().set_rotation(flight_.rotation);
 }
 
 void Lance::removed() {
-  if (position.x <= kScreen.left || position.x >= kScreen.right) return;
+  const bool between_the_sides = position.x > kScreen.left && position.x < kScreen.right;
+  if (!between_the_sides || !kScreen.overlaps(bounds())) return;
   burst(room(), obj_particulaslentas, kBurstParticles, sprite_area(),
         {&spr_part_humo1, &spr_part_madera1});
 }
@@ -42,7 +46,7 @@ void Launcher::throw_lance() {
   if (state().juego) {
     create<Lance>({flight_.entry_x, position.y + random().real(-kSpread, kSpread)}, flight_);
   }
-  next_throw_.set(random().whole(180, 360));
+  next_throw_.set(random().whole(kShortestPause, kLongestPause));
 }
 
 }  // namespace kandoria::arana

@@ -12,12 +12,12 @@ namespace {
 constexpr int kStartDelay = 5;
 constexpr int kBlinkFrames = 10;
 constexpr int kBurstParticles = 30;
+constexpr int kLastFrame = 6;
 constexpr double kAnimationSpeed = 0.1;
 constexpr double kClimbForce = 20;
 constexpr double kThreadTop = -5;
 
-// The climb pulls about twice as hard as gravity, and the room's height takes two seconds either
-// way.
+// The climb pulls twice as hard as gravity, so the room takes two seconds up or down.
 constexpr double kMass = 0.7;
 constexpr double kDrag = 0.03;
 
@@ -42,7 +42,7 @@ Spider::Spider(Slot slot) : Contender(kSpiders[slot].type, slot, kStartDelay) {}
 void Spider::created() {
   Contender::created();
   sprite = &slot().sprite(kSpiderSprites);
-  frame = random().whole(0, 6);
+  frame = random().whole(0, kLastFrame);
   animation_speed = kAnimationSpeed;
   xini = position.x;
   add_body({.shape = Shape::circle(kRadius), .mass = kMass, .drag = kDrag, .fixed_rotation = true});
