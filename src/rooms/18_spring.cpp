@@ -11,25 +11,27 @@ namespace kandoria::spring {
 namespace {
 
 constexpr Vec2 kGravity{0, 0.3};
-constexpr Vec2 kStartPlatform{90, 570};
-constexpr Vec2 kStartLine{150, kStartPlatform.y};
-constexpr double kStartSpacing = 14;
+constexpr Vec2 kStartPlatform{105, 570};
+constexpr Vec2 kStartLine{176, kStartPlatform.y};
+constexpr double kStartSpacing = 18;  // any wider, and those in front win too often
 
 struct Pad {
   Vec2 top;
   int value;
 };
 
+// Each gap is wide enough to be cleared even from the very edge of the platform before it, and no
+// agent reaches the door by squashing fully every time.
 constexpr std::array<Pad, 5> kPads{{
-    {{320, 520}, 1},
-    {{450, 440}, 1},
-    {{680, 510}, 2},
-    {{800, 450}, 2},
-    {{950, 390}, 3},
+    {{340, 530}, 1},
+    {{470, 470}, 1},
+    {{700, 470}, 2},
+    {{840, 400}, 2},
+    {{940, 430}, 3},
 }};
 
 // The door stands against the cliff, so that a jump which clears it drops back onto it.
-constexpr Vec2 kLedge{1110, 330};
+constexpr Vec2 kLedge{1120, 360};
 constexpr Vec2 kDoor{1136, kLedge.y};
 constexpr Vec2 kCliff{1230, 360};
 

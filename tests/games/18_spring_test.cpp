@@ -9,7 +9,7 @@ namespace kandoria::spring {
 namespace {
 
 constexpr int kSpring = 18;
-constexpr Vec2 kOverTheLava{560, 560};
+constexpr Vec2 kOverTheLava{620, 560};
 
 void drop_on(Match& match, int slot, int value) {
   const auto* platform =
@@ -32,6 +32,7 @@ TEST(Spring, TheJumpGrowsWithTheSquashUpToHalfHeight) {
     match.down(slot);
     match.step(frames_held);
     EXPECT_NEAR(agent.scale.y, height, 1e-9);
+    EXPECT_LT(agent.depth, match.player<Agent>(slot % 3 + 1).depth);
 
     match.up(slot);
     match.step();
@@ -89,6 +90,32 @@ TEST(Spring, TheScoreFollowsTheLastPlatformAndTheLavaStartsOver) {
   }
   EXPECT_EQ(match.count<Agent>(), 2);
   EXPECT_GT(match.count<Ember>(), 0);
+}
+
+TEST(Spring, FromTheVeryEdgeOfEachPlatformSomeSquashLeadsOn) {
+  Match course(kSpring, 2);
+  for (const Platform& platform : course.room().all<Platform>()) {
+    const Vec2 edge{platform.bounds().right + 16, platform.position.y};
+    int good_squashes = 0;
+    for (int frames = 10; frames <= 50; ++frames) {
+      Match match(kSpring, 2);
+      match.player<Agent>(1).position = edge;
+      match.hold(1, frames);
+      match.step(120);
+      if (match.player<Agent>(1).position.x > edge.x + 40) ++good_squashes;
+    }
+    EXPECT_GE(good_squashes, 5) << edge.x;
+  }
+}
+
+TEST(Spring, SquashingFullyEveryTimeWinsFromNoStart) {
+  for (const int players : {5, 6}) {
+    Match match(kSpring, players);
+    for (int jump = 0; jump < 8; ++jump) {
+      for (int slot = 1; slot <= players; ++slot) match.hold(slot, 50);
+    }
+    EXPECT_EQ(match.winner(), 0);
+  }
 }
 
 TEST(Spring, AJumpOverTheDoorDropsOntoItAndFreezesTheOthers) {

@@ -1,5 +1,6 @@
 #include "games/18_spring/agent.h"
 
+#include <cmath>
 #include <utility>
 
 #include "assets/18_spring.h"
@@ -14,6 +15,7 @@ constexpr Vec2 kJumpImpulse{0.35, -0.8};  // for each unit of squash
 constexpr Vec2 kGroundProbe{0, 4};
 constexpr Vec2 kMarkerOffset{0, -120};
 constexpr double kIdleAnimation = 0.2;
+constexpr int kCrowdDepth = 180;  // of a relaxed agent, just in front of the scenery
 
 // The strongest jump is 180 units high and 320 long.
 constexpr double kMass = 0.038;
@@ -76,6 +78,9 @@ void Agent::step() {
     sprite = &slot().sprite(velocity.y > 0 ? kFallingSprites : kStandingSprites);
   }
   scale.y = altura;
+  // In a crowd the shorter stand in front, so that everyone sees how far they have squashed. Of
+  // equals the lower slot does, which shows every face in the starting row.
+  depth = static_cast<int>(std::lround(altura * kCrowdDepth)) + slot().index();
   animation_speed = state().juego && velocity.y == 0 ? kIdleAnimation : 0;
 }
 

@@ -7,7 +7,9 @@ namespace kandoria::spring {
 namespace {
 
 constexpr int kFirstEmberDelay = 10;
+constexpr int kMostEmberDelay = 3;
 constexpr double kEmberHeight = 80;
+constexpr double kFlowAnimation = 0.2;
 constexpr double kStretch = 160;  // the pictures are a little wider, so that no seam shows
 // Well under the surface, so that an agent is seen to sink in.
 constexpr Rect kBed{0, -30, kScreen.width(), 100};
@@ -19,14 +21,14 @@ Lava::Lava() : ScoringSolid(Shape::box(kBed), "obj_lavaj2_new") {}
 void Lava::created() {
   ScoringSolid::created();
   sprite = &spr_lavaj2_new;
-  animation_speed = 0.2;
-  depth = -1;
+  animation_speed = kFlowAnimation;
+  depth = -1;  // in front of the agents that sink in it
   ember_.set(kFirstEmberDelay);
 }
 
 void Lava::throw_ember() {
   create<Ember>({random().real(0, kScreen.width()), position.y - kEmberHeight});
-  ember_.set(random().whole(1, 3));
+  ember_.set(random().whole(1, kMostEmberDelay));
 }
 
 void Lava::draw(Canvas& canvas) {
