@@ -12,10 +12,11 @@ namespace kandoria::columnas {
 namespace {
 
 constexpr Vec2 kGravity{0, 0.5};
-constexpr double kGround = 600;
+constexpr double kGround = 548;  // the far edge of the track
+constexpr int kTrackWidth = 84;
 constexpr double kWallThickness = 120;
 constexpr double kRunnerY = kGround - spr_hombre_lentes_quieto.box->bottom;
-constexpr Vec2 kDoor{1180, kGround - spr_puerta_exit_26.box->bottom};
+constexpr Vec2 kDoor{1160, 520};
 
 // Sixteen steps of its fall put a column's foot exactly on the ground. The gaps between the columns
 // are over two runners wide.
@@ -34,7 +35,9 @@ void lay_out(Room& room, int players) {
   for (const double x : kColumnXs) room.create<Column>({x, kColumnY});
   room.create<ExitDoor>(kDoor);
   for (const Slot slot : slots_in_play(players)) {
-    room.create<Runner>({Runner::xini, kRunnerY}, slot);
+    // The lanes follow the order of the markers, with the first slot's lowest.
+    const int lane = kTrackWidth * (players - slot.index()) / (players + 1);
+    room.create<Runner>({Runner::xini, kRunnerY}, slot, lane);
   }
 }
 

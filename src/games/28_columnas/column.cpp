@@ -12,15 +12,17 @@ constexpr double kTop = 38;      // it rises no further once it is here
 constexpr double kNearTop = 50;  // from here up its wait is counted
 constexpr double kLow = 544;     // from here down its stay is counted
 constexpr int kFramesLow = 60;
+constexpr int kShortestWait = 30;
+constexpr int kLongestWait = 120;
 
 }  // namespace
 
 void Column::created() {
   sprite = &spr_columna;
-  depth = 1;
+  depth = 2;  // behind the runners and their puffs
   add_body({.kind = BodyKind::kKinematic, .shape = Shape::box(*sprite->box)});
   collides_with<Wall>();
-  mitiempo = random().whole(30, 120);
+  mitiempo = random().whole(kShortestWait, kLongestWait);
   fall_.set(mitiempo);
 }
 

@@ -14,7 +14,7 @@ constexpr double kSparkleReach = 100;
 
 void ExitDoor::created() {
   sprite = &spr_puerta_exit_26;
-  frame = random().whole(0, 2);
+  frame = random().whole(0, sprite->frame_count() - 1);
   depth = layer::kScenery;
   senses<Runner>().then(&ExitDoor::let_in);
 }

@@ -11,6 +11,7 @@ namespace kandoria::columnas {
 namespace {
 
 constexpr double kRunSpeed = 2;
+constexpr double kAnimation = 0.2;
 constexpr int kFirstStepsDelay = 30;
 constexpr int kStepsInterval = 15;
 
@@ -30,12 +31,13 @@ constexpr PerSlot<RunnerSlot> kRunners{{
 
 }  // namespace
 
-Runner::Runner(Slot slot) : Player(kRunners[slot].type, slot) {}
+Runner::Runner(Slot slot, int lane) : Player(kRunners[slot].type, slot), lane_(lane) {}
 
 void Runner::created() {
   Player::created();
   sprite = &slot().sprite(kStandingSprites);
-  animation_speed = 0.2;
+  animation_speed = kAnimation;
+  depth = -lane_;
   position.x = xini;
   add_body({.shape = Shape::box(*sprite->box), .fixed_rotation = true});
   collides_with<Wall>();
@@ -63,12 +65,12 @@ void Runner::sound_steps() {
 void Runner::go_back() {
   if (position.x < xini + kRunSpeed / 2) return;  // it has not taken a step
   play(kHurtSounds);
-  create<SmokePuff>(position);
+  create<SmokePuff>(position).depth = 1;  // its black would hide those who wait here
   position.x = xini;
 }
 
 void Runner::draw(Canvas& canvas) {
-  draw_self(canvas);
+  canvas.sprite(*sprite, {position.x, position.y + lane_}, look());
   canvas.sprite(slot().sprite(kMarkers), position - Vec2{0, kRunners[slot()].marker_height});
 }
 

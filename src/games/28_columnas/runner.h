@@ -9,7 +9,9 @@ class Runner final : public Player {
  public:
   static constexpr double xini = 128;
 
-  explicit Runner(Slot slot);
+  // All run along one line of ground. Each is drawn `lane` units below it, nearer the eye, so that
+  // runners on the same spot do not hide each other.
+  Runner(Slot slot, int lane);
 
  private:
   void created() override;
@@ -19,6 +21,8 @@ class Runner final : public Player {
 
   void sound_steps();
   void go_back();
+
+  int lane_;
 
   Alarm steps_{*this, &Runner::sound_steps};
 };
