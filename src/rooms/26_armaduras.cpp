@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "effects/prop.h"
 #include "games/26_armaduras/armour.h"
 #include "games/26_armaduras/ball.h"
 #include "games/26_armaduras/flyer.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr double kFromMiddle = 460;
 // With nobody opposite, an armour gets no balls struck at it. It stands nearer the flyers instead.
 constexpr double kAloneFromMiddle = 330;
-constexpr Vec2 kFirstFlyer{640, 1200};
+constexpr Vec2 kCauldron{640, 664};
+constexpr Vec2 kFirstFlyer{kCauldron.x, 1200};
 
 // Each lane lies near its two buttons; with fewer lanes they close up on the middle.
 constexpr std::array<PerSlot<double>, 3> kHeightsByLanes{{
@@ -35,6 +37,7 @@ void place_armour(Room& room, Slot slot, int players) {
 void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_armaduras});
   for (const Slot slot : slots_in_play(players)) place_armour(room, slot, players);
+  room.create<Prop>(kCauldron, spr_caldero, layer::kEffects);
   room.create<BallSpeedController>({});
   // A second flyer would bring balls closer together than a strike recharges.
   room.create<Flyer>(kFirstFlyer);

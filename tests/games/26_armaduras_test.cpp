@@ -66,6 +66,25 @@ TEST(Armours, AStruckBallCrossesAtTwiceAFreshSpeedAndHurtsTheArmourOpposite) {
   EXPECT_EQ(match.player<Armour>(2).sprite, &spr_armadura_espera2);
 }
 
+TEST(Armours, AtAnySpeedATimelyStrikeTurnsABallOnceAndTheBallThenHits) {
+  for (const double base_speed : {6, 13, 30, 80}) {
+    for (int lead = 0; lead < 10; ++lead) {
+      SCOPED_TRACE(testing::Message() << base_speed << ", " << lead);
+      QuietHall match(2);
+      match.room().engine().shared<BallSpeed>().velocidadbolas = base_speed;
+      match.throw_at(1, 90 + base_speed * lead);
+      match.down(1);
+      ASSERT_TRUE(match.step_until([&] { return match.heard(snd_escupebola) == 2; }));
+      match.step();
+      EXPECT_NEAR(match.newest<Ball>().velocity.x, 2 * (base_speed + 3), 2.1);
+
+      ASSERT_TRUE(match.step_until([&] { return match.count<Ball>() == 0; }));
+      EXPECT_EQ(match.heard(snd_escupebola), 2);
+      EXPECT_EQ(match.state().puntajeparcial, (PerSlot<int>{{0, -1}}));
+    }
+  }
+}
+
 TEST(Armours, ABallStruckDownAnEmptyLaneGoesOnceItHasLeft) {
   QuietHall match(3);
   match.throw_at(3, 130);

@@ -13,9 +13,10 @@ constexpr int kStartDelay = 5;
 constexpr int kRecharge = 2;
 constexpr int kHurtFrames = 45;
 constexpr int kStrikeFrames = 10;
+constexpr double kAnimation = 0.2;
 constexpr double kStrikeReach = 64;
 constexpr Vec2 kMarkerOffset{8, -75};  // towards the middle, and up
-// Thin, so that the ball it makes is clear of it a frame later.
+// Thin, so that a ball is seldom inside it when it appears, and turned more than once.
 constexpr Vec2 kStrikeSize{16, 110};
 
 constexpr PerSlot<TypeName> kArmours{{
@@ -34,7 +35,7 @@ Armour::Armour(Slot slot) : Contender(kArmours[slot], slot, kStartDelay) {}
 void Armour::created() {
   Contender::created();
   stand_guard();
-  animation_speed = 0.2;
+  animation_speed = kAnimation;
   add_body({.kind = BodyKind::kStatic, .shape = Shape::box(*sprite->box)});
   senses<Ball>().then(&Armour::take_hit);
 }

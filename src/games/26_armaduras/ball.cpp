@@ -1,5 +1,7 @@
 #include "games/26_armaduras/ball.h"
 
+#include <limits>
+
 #include "assets/26_armaduras.h"
 #include "effects/animations.h"
 #include "effects/sound_groups.h"
@@ -12,7 +14,10 @@ constexpr double kFirstBaseSpeed = 6;
 constexpr double kBaseSpeedGrowth = 0.002;
 constexpr Range kSpeedOverBase{2, 4};
 constexpr double kRadius = 15;
-constexpr double kTopSpeed = 45;  // any faster, and it could skip over a strike box
+constexpr double kStruckSpeedUp = 2;
+constexpr double kFlameAnimation = 0.25;
+// Less than any struck ball flies in a frame, so that it is clear of the strike box by the next.
+constexpr double kProbeStride = 8;
 
 }  // namespace
 
@@ -26,16 +31,28 @@ void BallSpeedController::step() {
 
 void Ball::created() {
   sprite = heading_ < 0 ? &spr_bolaj26 : &spr_bolaj26_2;
-  animation_speed = 0.25;
+  animation_speed = kFlameAnimation;
   velocidad = engine().shared<BallSpeed>().velocidadbolas + random().real(kSpeedOverBase);
   play(snd_escupebola);
-  add_body({.shape = Shape::circle(kRadius), .top_speed = kTopSpeed});
+  add_body({.shape = Shape::circle(kRadius), .top_speed = std::numeric_limits<double>::infinity()});
   senses<StrikeBox>().then(&Ball::fly_back);
   senses<Armour>().then(&Ball::burst);
 }
 
+// The speed grows without limit. So that it never skips over a strike box or an armour, a ball's
+// last move ends where it meets one.
+double Ball::free_flight() const {
+  for (double way = kProbeStride; way < velocidad; way += kProbeStride) {
+    const auto meets = [&](const Instance& other) {
+      return overlaps(other, {way * heading_, 0}) && !overlaps(other);
+    };
+    if (room().find<StrikeBox>(meets) || room().find<Armour>(meets)) return way;
+  }
+  return velocidad;
+}
+
 void Ball::fly_back() {
-  create<Ball>(position, -heading_).velocidad *= 2;
+  create<Ball>(position, -heading_).velocidad *= kStruckSpeedUp;
   create<GlowBurst>(position);
   remove();
 }

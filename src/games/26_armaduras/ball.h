@@ -27,9 +27,10 @@ class Ball final : public Actor {
 
  private:
   void created() override;
-  void step() override { velocity.x = velocidad * heading_; }
+  void step() override { velocity.x = free_flight() * heading_; }
   void outside_room() override { remove(); }
 
+  [[nodiscard]] double free_flight() const;
   void fly_back();
   void burst();
 

@@ -1,5 +1,7 @@
 #include "games/26_armaduras/flyer.h"
 
+#include <functional>
+
 #include "assets/26_armaduras.h"
 #include "games/26_armaduras/armour.h"
 #include "games/26_armaduras/ball.h"
@@ -9,6 +11,7 @@ namespace {
 
 constexpr Range kClimb{6, 10};
 constexpr double kClimbPerWingFrame = 30;
+constexpr double kSpitAnimation = 0.2;
 constexpr int kSideDelay = 2;
 constexpr int kLanesPerSparedLane = 5;
 constexpr double kHandOverY = -100;
@@ -32,9 +35,10 @@ void Flyer::created() {
 }
 
 void Flyer::choose_side() {
-  if (!room().find<Armour>([](const Armour& armour) { return armour.slot().on_left(); })) {
+  const auto on_left = [](const Armour& armour) { return armour.slot().on_left(); };
+  if (!room().find<Armour>(on_left)) {
     scale.x = kRight;
-  } else if (!room().find<Armour>([](const Armour& armour) { return !armour.slot().on_left(); })) {
+  } else if (!room().find<Armour>(std::not_fn(on_left))) {
     scale.x = kLeft;
   } else {
     scale.x = random().pick({kLeft, kRight});
@@ -65,7 +69,7 @@ bool Flyer::level_with(Slot target) const {
 
 void Flyer::spit() {
   create<Ball>(position + Vec2{kMouthReach * scale.x, 0}, scale.x);
-  animation_speed = 0.2;
+  animation_speed = kSpitAnimation;
   if (sprite != species_.idle) return;
   sprite = species_.spitting;
   frame = 0;

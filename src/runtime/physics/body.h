@@ -27,7 +27,7 @@ struct BodySpec {
   double friction = 0.2;
   double bounce = 0;  // a contact takes the larger of its two bodies'
   double gravity_scale = 1;
-  double top_speed = 40;  // at most 100
+  double top_speed = 40;  // at most 100 if it collides or has a joint
   double top_spin = 20;   // degrees a frame
   bool fixed_rotation = false;
   bool bullet = false;  // for a projectile: never passes through another moving body
