@@ -10,23 +10,24 @@
 namespace kandoria::chips {
 namespace {
 
-constexpr Rect kTable{70, 70, 1210, 650};
+constexpr Rect kTable{110, 80, 1170, 640};
 constexpr Vec2 kCentre = kTable.centre();
 
 // From the centre. The chips start well apart, and off symmetry, since all aims start to the right.
 constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kStarts{{
-    {{{-420, 90}, {420, 90}}},
-    {{{-420, 110}, {420, 110}, {130, -140}}},
-    {{{-170, 150}, {420, 100}, {170, -150}, {-420, -100}}},
-    {{{-170, 170}, {420, 110}, {200, -160}, {-170, -170}, {-440, 0}}},
-    {{{-200, 160}, {200, 160}, {200, -160}, {-200, -160}, {-440, 0}, {440, 0}}},
+    {{{-420, 60}, {420, 60}}},
+    {{{-300, 130}, {300, 130}, {190, -130}}},
+    {{{-130, 150}, {340, 170}, {130, -150}, {-340, -170}}},
+    {{{-130, 170}, {360, 130}, {260, -170}, {-130, -170}, {-360, 0}}},
+    {{{-300, 150}, {300, 150}, {300, -150}, {-300, -150}, {-380, 0}, {380, 0}}},
 }};
 
 constexpr std::array<Vec2, 6> kWhiteChips{
-    {{0, -160}, {0, 160}, {-150, 0}, {150, 0}, {-290, 0}, {290, 0}}};
+    {{0, -160}, {0, 160}, {-140, 0}, {140, 0}, {-270, 0}, {270, 0}}};
 
 // A hole's body lies this far inside its rim, so that a chip tips in only when it hangs well over.
 constexpr double kOverhang = Disc::kRadius - 8;
+constexpr double kDropWidth = 200;
 
 void place_drop(Room& room, const Rect& area) {
   room.create<Hole>(area.centre(), Shape::box(area.width(), area.height()));
@@ -34,7 +35,7 @@ void place_drop(Room& room, const Rect& area) {
 
 void place_holes(Room& room) {
   constexpr Rect kIn = kTable.grown(kOverhang);
-  constexpr Rect kOut = kIn.grown(200);
+  constexpr Rect kOut = kIn.grown(kDropWidth);
   place_drop(room, {kOut.left, kOut.top, kOut.right, kIn.top});
   place_drop(room, {kOut.left, kIn.bottom, kOut.right, kOut.bottom});
   place_drop(room, {kOut.left, kIn.top, kIn.left, kIn.bottom});

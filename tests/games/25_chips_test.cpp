@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kChips = 25;
 constexpr Vec2 kCentreHole = kScreen.centre();
-constexpr Vec2 kOpenCloth{300, 150};
+constexpr Vec2 kClearRun{300, 150};
 
 // The table without its white chips, and with the first chip at the start of a clear run.
 class BareTable : public Match {
  public:
   explicit BareTable(int players) : Match(kChips, players) {
     for (WhiteChip& white : room().all<WhiteChip>()) white.remove();
-    player<Chip>(1).position = kOpenCloth;
+    player<Chip>(1).position = kClearRun;
   }
 };
 
@@ -43,7 +43,7 @@ TEST(Chips, ASlidingChipTakesNoChargeAndAimsAgainAtRest) {
   EXPECT_EQ(match.heard(snd_lanzarj2), 1);
 
   ASSERT_TRUE(match.step_until([&] { return chip.at_rest(); }));
-  EXPECT_NEAR(chip.position.x - kOpenCloth.x, 560, 20);
+  EXPECT_NEAR(chip.position.x - kClearRun.x, 560, 20);
   EXPECT_EQ(chip.aim(), 0_deg);
   match.step();
   EXPECT_EQ(chip.aim(), 3_deg);
@@ -77,7 +77,7 @@ TEST(Chips, AGrazeSinksInFiveFramesAndOfTheLastTwoTheLaterWins) {
   match.player<Chip>(1).position = kCentreHole - Vec2{50, 0};
   match.player<Chip>(2).position = kCentreHole + Vec2{50, 0};
   match.step();
-  match.player<Chip>(1).position = kOpenCloth;
+  match.player<Chip>(1).position = kClearRun;
   match.step(4);
   EXPECT_EQ(match.count<Chip>(), 2);
   match.step();
@@ -88,7 +88,7 @@ TEST(Chips, AGrazeSinksInFiveFramesAndOfTheLastTwoTheLaterWins) {
 }
 
 TEST(Chips, WhicheverWayAChipIsSentItSinksOrRestsOnTheTable) {
-  constexpr Rect kTable{70, 70, 1210, 650};
+  constexpr Rect kTable{110, 80, 1170, 640};
   for (Angle way; way < 360_deg; way += 5_deg) {
     BareTable match(3);
     const Ref chip = match.player<Chip>(1);

@@ -13,6 +13,7 @@ constexpr double kSunkScale = 0.5;
 // The strongest flick starts at 22 units a frame, and slides 560 units in a little over 2 seconds.
 constexpr double kMass = 0.18;
 constexpr double kDrag = 0.038;
+constexpr double kBounce = 0.6;
 
 }  // namespace
 
@@ -20,9 +21,9 @@ BodySpec Disc::body() {
   return {.shape = Shape::circle(kRadius),
           .mass = kMass,
           .drag = kDrag,
-          .spin_drag = 0.05,
-          .friction = 0.1,
-          .bounce = 0.6};
+          .friction = 0,
+          .bounce = kBounce,
+          .fixed_rotation = true};  // the faces stay upright
 }
 
 void Disc::clack() {
