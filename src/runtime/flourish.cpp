@@ -35,10 +35,10 @@ void show_rising_smoke(Room& room, const Sprite& puff, Vec2 at, const Flourish& 
               .size = {scale * 0.6, scale},
               .growth = scale / 50,
               .direction = {70, 110},
-              .speed = {1, 2},
+              .speed = {1.5, 2.5},
               .orientation = {0, 360},
-              .life = {40, 60},
-              .first_alpha = 0.5,
+              .life = {55, 75},
+              .first_alpha = 0.9,
               .last_alpha = 0,
               .tint = style.colour},
              at, 3);
