@@ -17,6 +17,7 @@ std::map<int, GameLayout*> layouts_by_game_number() {
       // One row for each game.
       {1, botes::lay_out},
       {2, soccer::lay_out},
+      {16, paintball::lay_out},
       {6, tanques::lay_out},
       {7, sumo::lay_out},
       {8, naves::lay_out},

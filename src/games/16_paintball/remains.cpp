@@ -1,0 +1,33 @@
+#include "games/16_paintball/remains.h"
+
+#include "assets/16_paintball.h"
+#include "effects/animations.h"
+
+namespace kandoria::paintball {
+namespace {
+
+constexpr int kLyingFrame = 5;
+constexpr double kCapInertia = 0.05;  // its torque starts it at 19 degrees a frame
+
+}  // namespace
+
+void DeadBody::created() {
+  sprite = &spr_paint_muerto;
+  depth = layer::kDecals - 1;
+  animation_speed = 0.15;
+  create<BloodMark>(position);
+}
+
+void DeadBody::animation_ended() {
+  animation_speed = 0;
+  frame = kLyingFrame;
+}
+
+void Cap::created() {
+  sprite = &spr_gorrasola;
+  depth = layer::kDecals - 2;
+  add_body({.inertia = kCapInertia, .spin_drag = 0.03});
+  body().apply_torque(random().pick({1, -1}));
+}
+
+}  // namespace kandoria::paintball

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "effects/animations.h"
+#include "games/kit/contender.h"
+#include "games/kit/hit_blink.h"
+
+namespace kandoria::paintball {
+
+// Turns on the spot until its button is held, then walks. Every press fires a ball. Balls, blasts
+// and poison cost a point each.
+class Shooter final : public Contender {
+ public:
+  static constexpr double kRadius = 30;
+
+  Shooter(Slot slot, Angle facing);
+
+ private:
+  void created() override;
+  void removed() override;
+  void held() override;
+  void pressed() override;
+  void released() override;
+  void step() override;
+  void end_step() override;
+  void draw(Canvas& canvas) override;
+
+  void turn_on_the_spot();
+  void walk();
+  void footstep();
+  void flinch();
+  void suffer(const Blast* blast, double impulse);
+  void breathe_poison();
+  void lose_point();
+  void kick_up_dirt();
+
+  static constexpr int kDirtFrames = 15;
+
+  bool avanzando = false;         // the button is held
+  bool sonar;                     // its footsteps click
+  bool melastima = true;          // poison can hurt it
+  int creartierra = kDirtFrames;  // frames of movement until the next dirt splash
+
+  Alarm footstep_{*this, &Shooter::footstep};
+  HitBlink blink_{*this};
+  Alarm reappear_{*this, [this] { visible = true; }};
+  Alarm grace_{*this, [this] { melastima = true; }};
+};
+
+// What a contact names to meet all six.
+using obj_colisionador_paint = Shooter;
+
+}  // namespace kandoria::paintball
