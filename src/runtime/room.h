@@ -37,6 +37,7 @@ class Room {
   [[nodiscard]] int frames_run() const { return frames_run_; }
   [[nodiscard]] Engine& engine() const { return engine_; }
   [[nodiscard]] PhysicsWorld& physics() { return physics_; }
+  [[nodiscard]] const PhysicsWorld& physics() const { return physics_; }
   [[nodiscard]] Vec2 shown_view() const { return view_enabled ? view : Vec2{}; }
 
   // Its created() has run by the time this returns, so whatever the caller then sets wins.
