@@ -35,6 +35,8 @@ std::map<int, GameLayout*> layouts_by_game_number() {
       {26, armaduras::lay_out},
       {3, lenador::lay_out},   {4, dig::lay_out},        {7, sumo::lay_out},
       {19, ninja::lay_out},    {27, arana::lay_out},     {18, spring::lay_out},
+      {5, vikingos::lay_out},  {7, sumo::lay_out},    {10, warriors::lay_out},
+      {11, arqueros::lay_out}, {12, swords::lay_out}, {18, spring::lay_out},
       {28, columnas::lay_out},
       {7, sumo::lay_out},    {8, naves::lay_out},     {14, bumpers::lay_out},
       {18, spring::lay_out}, {28, columnas::lay_out},

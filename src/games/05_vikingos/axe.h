@@ -1,0 +1,29 @@
+#pragma once
+
+#include "games/kit/thrown_weapon.h"
+
+namespace kandoria::vikingos {
+
+class Viking;
+
+// Bounces off rocks, cliffs and buttons until it wears out, and shatters on a viking or an axe.
+class Axe final : public ThrownWeapon {
+ public:
+  static constexpr double kMass = 0.08;  // a full charge carries it across the screen
+  static constexpr double kTorque = 3;
+
+  explicit Axe(Viking& thrower);
+
+ private:
+  void created() override;
+  void removed() override;
+  void step() override;
+  void strike_thrower(Player& thrower) override;
+
+  void bounce(const Sound& knock);
+  void clash_with(Axe& other);
+
+  int golpes = 0;  // frames of touching what it bounces off
+};
+
+}  // namespace kandoria::vikingos

@@ -1,0 +1,58 @@
+#include "games/05_vikingos/platform.h"
+
+#include <utility>
+
+#include "assets/05_vikingos.h"
+
+namespace kandoria::vikingos {
+namespace {
+
+constexpr double kLeft = -1;
+constexpr double kRight = +1;
+constexpr Range kFlicker{0.1, 0.3};
+
+struct PlatformSlot {
+  TypeName type;
+  double first_direction;
+  bool turns_on_contact;  // as well as in its step, which makes it turn a frame sooner
+};
+
+constexpr PerSlot<PlatformSlot> kPlatforms{{
+    {"obj_plataforma1j2", kRight, true},
+    {"obj_plataforma2j2", kLeft, true},
+    {"obj_plataforma3j2", kRight, false},
+    {"obj_plataforma4j2", kLeft, false},
+    {"obj_plataforma5j2", kRight, false},
+    {"obj_plataforma6j2", kLeft, false},
+}};
+
+}  // namespace
+
+Platform::Platform(Slot slot, Track track)
+    : Actor(kPlatforms[slot].type), slot_(slot), track_(std::move(track)) {}
+
+void Platform::created() {
+  sprite = &slot_.sprite(kPlatformSprites);
+  depth = 1;
+  add_body({.kind = BodyKind::kKinematic, .shape = Shape::box(kSize.x, kSize.y)});
+  if (kPlatforms[slot_].turns_on_contact) senses<Marker>().then(&Platform::turn_at);
+}
+
+void Platform::step() {
+  const double first = kPlatforms[slot_].first_direction;
+  velocity.x = accelerated(velocity.x, reversa ? -first : first);
+  animation_speed = random().real(kFlicker);
+
+  if (!track_.low || !track_.high) return;
+  if (touches(*this, track_.low)) head(kRight);
+  if (touches(*this, track_.high)) head(kLeft);
+}
+
+void Platform::head(double sign) { reversa = sign != kPlatforms[slot_].first_direction; }
+
+void Platform::turn_at(const Marker& marker) {
+  if (&marker == track_.low.get()) head(kRight);
+  if (&marker == track_.high.get()) head(kLeft);
+}
+
+}  // namespace kandoria::vikingos

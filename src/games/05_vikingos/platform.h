@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/05_vikingos/shuttle.h"
+
+namespace kandoria::vikingos {
+
+// Carries its slot's viking to and fro along a track.
+class Platform final : public Actor {
+ public:
+  static constexpr Vec2 kSize{108, 24};
+
+  Platform(Slot slot, Track track);
+
+  [[nodiscard]] Slot slot() const { return slot_; }
+
+ private:
+  void created() override;
+  void step() override;
+
+  void head(double sign);
+  void turn_at(const Marker& marker);
+
+  Slot slot_;
+  Track track_;
+  bool reversa = false;  // it runs against its first direction
+};
+
+}  // namespace kandoria::vikingos

@@ -1,0 +1,20 @@
+#include "games/10_warriors/obstacles.h"
+
+#include "assets/10_warriors.h"
+#include "games/10_warriors/mace.h"
+
+namespace kandoria::warriors {
+
+void Block::created() {
+  sprite = &spr_obst_cuad;
+  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(64, 64)});
+  collides_with<obj_padre_mazas>().then([](Mace& mace) { mace.knock_on_block(); });
+}
+
+void Platform::created() {
+  sprite = &spr_plataforma;
+  depth = 1;
+  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(kSize.x, kSize.y)});
+}
+
+}  // namespace kandoria::warriors

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "effects/sound_groups.h"
+#include "games/kit/dead_body.h"
+#include "games/kit/spin.h"
+
+namespace kandoria::swords {
+
+// Falls through the ground, spinning.
+class DeadFighter final : public DeadBody {
+ public:
+  explicit DeadFighter(const Instance& fighter) : DeadBody("obj_muertoj12", fighter) {}
+
+ private:
+  static constexpr double kTorque = 50;
+
+  void created() override {
+    add_body({.inertia = inertia_for(kTorque, 7_deg)});
+    tumble_either_way(kTorque);
+    play(kHitSounds);
+  }
+};
+
+}  // namespace kandoria::swords

@@ -1,0 +1,67 @@
+#include "assets/12_swords.h"
+#include "effects/solids.h"
+#include "games/12_swords/fighter.h"
+#include "games/12_swords/limit.h"
+#include "rooms/layouts.h"
+
+namespace kandoria::swords {
+namespace {
+
+constexpr Vec2 kGravity{0, 0.22};
+constexpr double kMastFromMiddle = 260;
+constexpr Vec2 kYardSize{430, 16};
+
+// The heights at which one can walk.
+constexpr double kDeck = 636;
+constexpr double kLowYard = 444;
+constexpr double kHighYard = 250;
+
+// Where a fighter walks on its own side, by distance from the middle of the screen.
+struct Stretch {
+  double floor;
+  double inner = 56;
+  double outer = 464;
+};
+
+// In a crowd the middle tier keeps to the outside, or it would stand in everyone's line of fire.
+constexpr Stretch kBelow{kDeck, 56, 330};
+constexpr Stretch kBetween{kLowYard, 250};
+constexpr Stretch kAbove{kHighYard, 56, 330};
+
+// For 2 to 6 players.
+constexpr std::array<PerSlot<Stretch>, kMaxPlayers - kMinPlayers + 1> kStretches{{
+    {{{kLowYard, 200}, {kLowYard, 200}}},
+    {{{kLowYard, 56, 400}, {kDeck, 130}, {kHighYard, 56, 380}}},
+    {{{kDeck}, {kDeck}, {kHighYard}, {kHighYard}}},
+    {{kBelow, {kDeck}, {kHighYard}, kAbove, kBetween}},
+    {{kBelow, kBelow, kAbove, kAbove, kBetween, kBetween}},
+}};
+
+void place_yard(Room& room, Vec2 top) {
+  Wall& yard = place_wall(room, Rect::around(top + Vec2{0, kYardSize.y / 2}, kYardSize));
+  yard.sprite = &spr_verga;
+  yard.depth = 1;
+}
+
+void place_fighter(Room& room, Slot slot, const Stretch& stretch) {
+  const auto spot = [&](double from_middle) {
+    return Vec2{kScreen.centre().x - slot.inward() * from_middle, stretch.floor};
+  };
+  if (stretch.floor != kDeck) place_yard(room, spot(kMastFromMiddle));
+  room.create<Limit>(spot(slot.on_left() ? stretch.outer : stretch.inner), Limit::End::kLeft);
+  room.create<Limit>(spot(slot.on_left() ? stretch.inner : stretch.outer), Limit::End::kRight);
+  room.create<Fighter>(spot((stretch.inner + stretch.outer) / 2) - Vec2{0, Fighter::kSoles}, slot);
+}
+
+}  // namespace
+
+void lay_out(Room& room, int players) {
+  room.backgrounds.push_back({&spr_fondo_swords});
+  room.physics().gravity = kGravity;
+  place_wall(room, {kScreen.left, kDeck, kScreen.right, kScreen.bottom});
+  for (const Slot slot : slots_in_play(players)) {
+    place_fighter(room, slot, kStretches.at(players - kMinPlayers)[slot]);
+  }
+}
+
+}  // namespace kandoria::swords

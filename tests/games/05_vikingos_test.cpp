@@ -1,0 +1,147 @@
+#include "assets/05_vikingos.h"
+#include "assets/effects.h"
+#include "games/05_vikingos/dead_viking.h"
+#include "games/05_vikingos/platform.h"
+#include "games/05_vikingos/rock.h"
+#include "games/05_vikingos/viking.h"
+#include "support/match.h"
+
+namespace kandoria::vikingos {
+namespace {
+
+constexpr int kVikings = 5;
+constexpr Vec2 kOpenAir{400, 120};
+
+// The slot's axe, thrown and then put at rest somewhere else.
+Axe& axe_at(Match& match, int slot, Vec2 at) {
+  match.tap(slot);
+  auto& axe = match.newest<Axe>();
+  axe.position = at;
+  axe.velocity = {};
+  return axe;
+}
+
+TEST(Vikings, TheChargeSwingsAndThrowsTheAxeTowardsTheOtherSide) {
+  Match match(kVikings, 2);
+  match.down(2);
+  for (const auto& [frames, charge] : {std::pair{39, 97.5}, {38, 2.5}, {19, 50.0}}) {
+    match.step(frames);
+    EXPECT_EQ(match.player<Viking>(2).charge(), charge);
+  }
+  match.up(2);
+  match.step();
+
+  const auto& axe = match.newest<Axe>();
+  EXPECT_NEAR(direction(axe.velocity).degrees, 135, 2);
+  EXPECT_NEAR(axe.speed(), 1 / Axe::kMass, 0.5);
+  EXPECT_LT(axe.body().spin(), 0);
+  EXPECT_EQ(match.player<Viking>(2).charge(), 0);
+}
+
+TEST(Vikings, UnarmedAVikingJumpsOnceAndStaysOverItsPlatform) {
+  Match match(kVikings, 2);
+  const auto& viking = match.player<Viking>(1);
+  const double floor = viking.position.y;
+  match.tap(1);
+  EXPECT_EQ(match.heard(snd_saltarj3), 0);
+
+  match.tap(1);
+  match.step(15);
+  match.tap(1);
+  EXPECT_EQ(match.heard(snd_saltarj3), 1);
+  EXPECT_LT(viking.position.y, floor - 96);
+  EXPECT_NEAR(viking.position.x, match.room().oldest<Platform>()->position.x, 0.5);
+
+  match.step(40);
+  EXPECT_NEAR(viking.position.y, floor, 1);
+  match.tap(1);
+  EXPECT_EQ(match.heard(snd_saltarj3), 2);
+  EXPECT_EQ(match.heard(snd_lanzarj2), 1);
+}
+
+TEST(Vikings, AVikingRearmsAtTheFirstNinetiethFrameWithoutItsAxe) {
+  Match match(kVikings, 2);
+  axe_at(match, 1, kOpenAir);
+  axe_at(match, 2, {900, 400}).velocity = {0, -20};  // in the air for over 90 frames
+  match.step(87);
+  EXPECT_FALSE(match.player<Viking>(1).armed());
+  match.step();
+  EXPECT_TRUE(match.player<Viking>(1).armed());
+  match.step(91);
+  EXPECT_FALSE(match.player<Viking>(2).armed());
+  match.step();
+  EXPECT_TRUE(match.player<Viking>(2).armed());
+}
+
+TEST(Vikings, AnAxeStrikesItsThrowerOnlyAfterItHasBeenClearOfIt) {
+  Match match(kVikings, 2);
+  match.tap(1);
+  match.step(3);
+  EXPECT_EQ(match.score(1), 0);
+
+  auto& axe = match.newest<Axe>();
+  axe.position = kOpenAir;
+  match.step();
+  EXPECT_EQ(match.count("obj_proyectil1_inv"), 1);
+  axe.position = match.player<Viking>(1).position;
+  match.step(3);
+  EXPECT_EQ(match.score(1), -1);
+  EXPECT_EQ(match.count<Axe>() + match.count("obj_proyectil1_inv"), 0);
+}
+
+TEST(Vikings, AnAxeOutlivesItsThrowerAndCanDecideTheMatch) {
+  Match match(kVikings, 3);
+  auto& axe = axe_at(match, 1, kOpenAir);
+  match.score(1) = kKnockOutScore;
+  match.score(2) = kKnockOutScore + 1;
+  match.step(3);
+  axe.position = match.player<Viking>(2).position;
+  match.step(4);
+  EXPECT_EQ(match.count<DeadViking>(), 2);
+  EXPECT_EQ(match.winner(), 3);
+
+  match.tap(3);
+  EXPECT_EQ(match.count<Axe>(), 0);
+  EXPECT_TRUE(match.step_until([&] { return match.count<DeadViking>() == 0; }));
+}
+
+TEST(Vikings, TwoAxesThatMeetClashOnceAndBothShatter) {
+  Match match(kVikings, 2);
+  axe_at(match, 1, kOpenAir);
+  axe_at(match, 2, kOpenAir);
+  match.step();
+  EXPECT_EQ(match.heard(snd_choquehachas1) + match.heard(snd_choquehachas2), 1);
+  EXPECT_EQ(match.heard(snd_hachasedestruye), 2);
+}
+
+TEST(Vikings, AnAxeWearsOutAfterTenKnocksAndVanishesSilentlyAboveTheScreen) {
+  Match match(kVikings, 2);
+  const Ref axe = axe_at(match, 1, kOpenAir);
+  for (int i = 0; i < 20 && axe; ++i) {
+    axe->position = {40, 200};
+    match.step();
+  }
+  EXPECT_EQ(match.heard(snd_hachapared), 10);
+
+  axe_at(match, 2, kOpenAir).velocity = {0, -30};
+  match.step(25);
+  EXPECT_EQ(match.count<Axe>(), 0);
+  EXPECT_EQ(match.heard(snd_hachasedestruye), 1);
+}
+
+TEST(Vikings, PlatformsAndRocksKeepToTheirTracksAndClearOfEachOther) {
+  Match match(kVikings, 6);
+  for (int frame = 0; frame < 2000; ++frame) {
+    match.step();
+    for (const Rock& rock : match.room().all<Rock>()) {
+      ASSERT_TRUE(kScreen.contains(rock.position));
+      ASSERT_GT(rock.distance_to<Platform>(), 0);
+    }
+    for (const Platform& platform : match.room().all<Platform>()) {
+      ASSERT_TRUE(kScreen.grown(-80).contains(platform.position));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kandoria::vikingos

@@ -1,0 +1,131 @@
+#include "assets/10_warriors.h"
+#include "assets/effects.h"
+#include "games/10_warriors/dead_warrior.h"
+#include "games/10_warriors/pendulum.h"
+#include "games/10_warriors/warrior.h"
+#include "support/match.h"
+
+namespace kandoria::warriors {
+namespace {
+
+constexpr int kWarriors = 10;
+
+// Moves a mace together with its chain.
+void put(Match& match, Mace& mace, Vec2 at, Vec2 velocity = {}) {
+  const Vec2 from = mace.position;
+  for (ChainLink& link : match.room().all<ChainLink>()) {
+    if (distance(link.position, from) > 80) continue;
+    link.position += at - from;
+    link.velocity = velocity;
+  }
+  mace.position = at;
+  mace.velocity = velocity;
+}
+
+Mace& thrown_by(Match& match, int slot) {
+  match.tap(slot);
+  return match.newest<Mace>();
+}
+
+TEST(Warriors, HoldingStopsTheSwingAndTheMaceFliesAlongItWithItsChainWhole) {
+  for (const auto& [slot, aim] : {std::pair{1, 300_deg}, {2, -300_deg}}) {
+    Match match(kWarriors, 2);
+    match.step(50);
+    match.hold(slot, 30);
+    const auto& mace = match.newest<Mace>();
+    EXPECT_LT(abs(turn_between(direction(mace.velocity), aim)), 1_deg);
+    EXPECT_NEAR(mace.speed(), 185 / Mace::kMass, 1);
+
+    match.step(10);
+    EXPECT_EQ(match.count<ChainLink>(), 4);
+    EXPECT_NEAR(distance(mace.position, match.newest<ChainLink>().position), 70, 2);
+  }
+}
+
+TEST(Warriors, AMaceDroppedThroughItsThrowerEndsFarOutsideAndSilently) {
+  Match match(kWarriors, 2);
+  match.step(15);
+  const Ref mace = thrown_by(match, 1);
+  match.hold(1, 10);
+  EXPECT_EQ(match.heard(snd_lanzarj2), 1);
+
+  ASSERT_TRUE(match.step_until([&] { return match.player<Warrior>(1).armed(); }));
+  EXPECT_FALSE(mace);
+  EXPECT_EQ(match.count<ChainLink>(), 0);
+  EXPECT_EQ(match.score(1), 0);
+  EXPECT_EQ(match.heard(snd_hachasedestruye), 0);
+}
+
+TEST(Warriors, AMaceThrownStraightUpComesBackOnItsThrower) {
+  Match match(kWarriors, 2);
+  match.step(15);
+  match.hold(1, 8);
+  match.step(120);
+  EXPECT_EQ(match.score(1), -1);
+  EXPECT_EQ(match.heard(snd_enelblancoj2), 1);
+  EXPECT_EQ(match.count("obj_mazasc_inv"), 0);
+}
+
+TEST(Warriors, AMaceOutlivesItsThrowerAndCanDecideTheMatch) {
+  Match match(kWarriors, 3);
+  match.step(10);
+  auto& mace = thrown_by(match, 1);
+  match.score(1) = kKnockOutScore;
+  match.score(2) = kKnockOutScore + 1;
+  match.step(3);
+  EXPECT_LT(match.newest<DeadWarrior>().velocity.x, 0);
+
+  put(match, mace, match.player<Warrior>(2).position);
+  match.step(4);
+  EXPECT_GT(match.newest<DeadWarrior>().velocity.x, 0);
+  EXPECT_EQ(match.winner(), 3);
+
+  const Angle frozen = match.player<Warrior>(3).aim();
+  EXPECT_TRUE(match.step_until([&] { return match.count<DeadWarrior>() == 0; }));
+  EXPECT_EQ(match.player<Warrior>(3).aim(), frozen);
+}
+
+TEST(Warriors, TwoMacesThatMeetBothShatter) {
+  Match match(kWarriors, 2);
+  auto& first = thrown_by(match, 1);
+  auto& second = thrown_by(match, 2);
+  put(match, first, {600, 450});
+  put(match, second, {630, 450});
+  match.step();
+  EXPECT_EQ(match.heard(snd_hachasedestruye), 2);
+  EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{});
+}
+
+TEST(Warriors, AMaceOnABlockLastsSixFramesAndSoundsEveryFifth) {
+  Match match(kWarriors, 2);
+  const Ref mace = thrown_by(match, 1);
+  int frames = 0;
+  for (; mace && frames < 20; ++frames) {
+    put(match, *mace, match.newest<Block>().position - Vec2{0, 50});
+    match.step();
+  }
+  EXPECT_EQ(frames, 7);
+  EXPECT_EQ(match.heard(snd_golpepelota), 2);
+}
+
+TEST(Warriors, APendulumHangsStillUntilStruckAndThenSwingsWithoutStretching) {
+  Match match(kWarriors, 6);
+  const auto& ball = match.newest<Ball>();
+  const Vec2 root = match.newest<Pendulum>().position;
+  const Vec2 rest = ball.position;
+  match.step(120);
+  EXPECT_LT(distance(ball.position, rest), 1);
+
+  put(match, thrown_by(match, 5), rest - Vec2{100, 0}, {23, 0});
+  double furthest = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    match.step();
+    furthest = std::max(furthest, ball.position.x - rest.x);
+    ASSERT_NEAR(distance(ball.position, root), Pendulum::kLength - 5, 7);
+  }
+  EXPECT_GT(furthest, 80);
+  EXPECT_GT(match.heard(snd_golpebola1) + match.heard(snd_golpebola2), 0);
+}
+
+}  // namespace
+}  // namespace kandoria::warriors

@@ -1,0 +1,89 @@
+#include "assets/12_swords.h"
+#include "assets/effects.h"
+#include "games/12_swords/dead_fighter.h"
+#include "games/12_swords/fighter.h"
+#include "games/12_swords/sword.h"
+#include "support/match.h"
+
+namespace kandoria::swords {
+namespace {
+
+constexpr int kSwords = 12;
+
+void put_sword_on(Match& match, int victim, int owner) {
+  match.room().create<Sword>(match.player<Fighter>(victim).position, Slot{owner}, 90_deg);
+}
+
+TEST(Swords, FightersPaceTheirOwnStretchAndFaceTheWayTheyWalk) {
+  Match match(kSwords, 6);
+  for (const Slot slot : kSlots) {
+    const auto& fighter = match.player<Fighter>(slot.number);
+    const double floor = fighter.position.y;
+    for (const double inward : {-1, 1, -1}) {
+      ASSERT_TRUE(match.step_until([&] { return fighter.scale.x == inward; }, 120));
+      const double x = fighter.position.x;
+      match.step(4);
+      EXPECT_NEAR(fighter.position.x - x, 15 * inward * slot.inward(), 0.01);
+      EXPECT_NEAR(fighter.position.y, floor, 1);
+    }
+  }
+}
+
+TEST(Swords, APressThrowsAlongThePointerAndTheFighterStandsForSixtyFrames) {
+  for (const auto& [slot, aim] : {std::pair{1, 60_deg}, {2, -60_deg}}) {
+    Match match(kSwords, 2);
+    const auto& fighter = match.player<Fighter>(slot);
+    match.step(10);
+    const double x = fighter.position.x;
+    match.tap(slot);
+    EXPECT_LT(abs(turn_between(direction(match.newest<Sword>().velocity), aim)), 2_deg);
+
+    match.tap(slot);
+    EXPECT_EQ(match.count<Sword>(), 1);
+    match.step(56);
+    EXPECT_NEAR(fighter.position.x, x, 0.01);
+    EXPECT_FALSE(fighter.armed());
+    match.step();
+    EXPECT_TRUE(fighter.armed());
+    EXPECT_EQ(abs(turn_between(aim, fighter.aim())), 6_deg);
+    EXPECT_TRUE(match.step_until([&] { return match.count<Sword>() == 0; }));
+  }
+}
+
+TEST(Swords, EachForeignSwordCostsOnePointAndTheOwnOneNone) {
+  Match match(kSwords, 3);
+  for (const int owner : {1, 2, 3}) put_sword_on(match, 1, owner);
+  match.step(5);
+  EXPECT_EQ(match.score(1), -2);
+  EXPECT_EQ(match.count<Sword>(), 1);
+  EXPECT_EQ(match.count("obj_espada1j4"), 1);
+}
+
+TEST(Swords, SwordsBounceOffTheButtonsWithOneClangAtATime) {
+  Match match(kSwords, 2);
+  const auto& sword = match.room().create<Sword>({150, 360}, Slot{1}, 180_deg);
+  match.room().create<Sword>({1130, 360}, Slot{2}, 0_deg);
+  match.step(5);
+  EXPECT_GT(sword.velocity.x, 10);
+  EXPECT_EQ(match.heard(snd_metal1), 1);
+}
+
+TEST(Swords, TheFourthHitEndsTheMatchAndFreezesTheWinner) {
+  Match match(kSwords, 2);
+  match.step(10);
+  for (int i = 0; i < 4; ++i) put_sword_on(match, 2, 1);
+  match.step(4);
+  EXPECT_TRUE(match.knocked_out(2));
+  EXPECT_EQ(match.winner(), 1);
+
+  const auto& winner = match.player<Fighter>(1);
+  const auto pose = [&] { return std::tuple(winner.position.x, winner.aim(), winner.frame); };
+  const auto frozen = pose();
+  match.tap(1);
+  EXPECT_TRUE(winner.armed());
+  EXPECT_TRUE(match.step_until([&] { return match.count<DeadFighter>() == 0; }));
+  EXPECT_EQ(pose(), frozen);
+}
+
+}  // namespace
+}  // namespace kandoria::swords
