@@ -80,6 +80,19 @@ TEST(Sumo, OfTheLastTwoOutTheOneThatGoesLastWins) {
   }
 }
 
+TEST(Sumo, DuringTheFreezeTheWinnerNeitherWalksNorStepsOut) {
+  Match match(kSumo, 2);
+  match.player<Wrestler>(2).position = kOnRightEdge;
+  ASSERT_TRUE(match.step_until([&] { return !match.state().juego; }));
+  auto& winner = match.player<Wrestler>(1);
+  match.hold(1, 10);
+  EXPECT_EQ(winner.speed(), 0);
+
+  winner.position = kOnLeftEdge;
+  match.step(5);
+  EXPECT_EQ(match.heard(snd_error), 1);
+}
+
 TEST(Sumo, AThirdWrestlerNeverChangesALock) {
   Match match(kSumo, 3);
   auto& third = match.player<Wrestler>(3);

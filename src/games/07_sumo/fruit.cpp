@@ -12,8 +12,11 @@ constexpr double fuerza = 1;  // the impulse of the throw
 constexpr int kLaunchFrames = 5;
 constexpr double kRestingSpeed = 0.1;
 constexpr double kFade = 0.02;
+constexpr Range kFirstThrow{300, 2500};  // frames
+constexpr Range kBetweenThrows{1000, 5000};
 
 // It leaves at 16 units a frame and rolls to a stop a little past the middle of the ring.
+constexpr double kRadius = 15;
 constexpr double kMass = fuerza / 16;
 constexpr double kDrag = 0.025;
 
@@ -21,8 +24,8 @@ constexpr double kDrag = 0.025;
 
 void Fruit::created() {
   sprite = &spr_comida_sumo;
-  frame = random().whole(0, 4);
-  add_body({.shape = Shape::circle(15), .mass = kMass, .drag = kDrag, .spin_drag = kDrag});
+  frame = random().whole(0, sprite->frame_count() - 1);
+  add_body({.shape = Shape::circle(kRadius), .mass = kMass, .drag = kDrag, .spin_drag = kDrag});
   collides_with<Wrestler>().then(&Fruit::burst);
 
   // Pushed at the room's origin, far from its own centre, it spins as it flies.
@@ -42,10 +45,12 @@ void Fruit::burst() {
   remove();
 }
 
-void FruitThrower::created() { next_throw_.set(random().whole(300, 2500)); }
+void FruitThrower::created() {
+  next_throw_.set(random().rounded(kFirstThrow.low, kFirstThrow.high));
+}
 
 void FruitThrower::throw_fruit() {
-  next_throw_.set(random().whole(1000, 5000));
+  next_throw_.set(random().rounded(kBetweenThrows.low, kBetweenThrows.high));
   if (state().juego) create<Fruit>(position);
 }
 

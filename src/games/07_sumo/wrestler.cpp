@@ -20,6 +20,7 @@ constexpr Vec2 kShadowOffset{10, 10};
 // A push moves a locked pair about 30 units, so a lead of ten presses wins from the middle.
 constexpr double kMass = 0.08;
 constexpr double kDrag = 0.04;
+constexpr double kSpinDrag = 0.2;
 constexpr double kTopSpeed = 5.5;
 
 struct WrestlerSlot {
@@ -55,7 +56,7 @@ void Wrestler::created() {
   add_body({.shape = Shape::circle(kRadius),
             .mass = kMass,
             .drag = kDrag,
-            .spin_drag = 0.2,
+            .spin_drag = kSpinDrag,
             .top_speed = kTopSpeed});
   collides_with<Wrestler>().then(&Wrestler::lock_with);
   collides_with<Wall>().then(&Wrestler::step_out);
