@@ -6,7 +6,7 @@
 namespace kandoria::naves {
 namespace {
 
-constexpr Vec2 kStartOval{420, 230};  // its half axes
+constexpr Vec2 kStartOval{450, 230};  // its half axes
 
 }  // namespace
 

@@ -31,8 +31,8 @@ TEST(Naves, ShipsTurnTheirOwnWayUntilTheyThrust) {
   EXPECT_LT(abs(turn_between(second.angle, 200_deg)), 0.01_deg);
 
   const Vec2 start = second.position;
-  match.hold(2, 20);
-  EXPECT_GT(distance(start, second.position), 30);
+  match.hold(2, 40);
+  EXPECT_GT(distance(start, second.position), 50);
   EXPECT_LT(abs(turn_between(direction(start, second.position), 200_deg)), 0.1_deg);
   EXPECT_EQ(match.heard(snd_vuela2j8), 1);
   EXPECT_EQ(match.count("obj_rastro"), 10);
@@ -111,8 +111,8 @@ TEST(Naves, AShotBouncesOffAButtonAndCanStillHit) {
 TEST(Naves, ARingBurstFiresSixteenOfTheFirstTouchersShotsOnce) {
   EmptySpace match(3);
   const Ref pickup = match.room().create<RingBurstPickup>(kCentre);
-  match.player<Ship>(2).position = kCentre + Vec2{55, 0};
-  match.player<Ship>(3).position = kCentre - Vec2{55, 0};
+  match.player<Ship>(2).position = kCentre + Vec2{52, 0};
+  match.player<Ship>(3).position = kCentre - Vec2{52, 0};
   match.step();
 
   std::vector<int> ways;
@@ -134,7 +134,6 @@ TEST(Naves, PickupsAreToppedUpAndNeverLieUnderAButton) {
   Match match(kNaves, 2);
   match.step(600);
   EXPECT_EQ(match.count<WeaponPickup>(), 2);
-  EXPECT_EQ(match.count<RingBurstPickup>(), 1);
 
   for (int i = 0; i < 500; ++i) {
     ASSERT_TRUE(match.step_until([&] { return match.count<WeaponPickup>() == 2; }));
@@ -144,6 +143,7 @@ TEST(Naves, PickupsAreToppedUpAndNeverLieUnderAButton) {
     ASSERT_FALSE(pickup.overlaps(match.newest<InGameMenuButton>()));
     pickup.remove();
   }
+  EXPECT_EQ(match.count<RingBurstPickup>(), 1);
 }
 
 }  // namespace

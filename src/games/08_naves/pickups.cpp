@@ -12,7 +12,10 @@ namespace {
 
 constexpr Ring kRing{.rounds = 2, .distancia = 130, .impulse = Shot::kImpulse};
 constexpr Rect kPickupArea{100, 60, 1180, 660};
-constexpr double kClearance = 180;  // a pickup is raced for, and never drops into a lap
+constexpr double kClearance = 220;  // a pickup is raced for, and never drops into a lap
+constexpr double kWeaponRadius = 21;
+constexpr double kWeaponTurn = -2;  // clockwise
+constexpr double kRingTurn = 2;
 constexpr int kMostWeapons = 2;
 constexpr int kRingOdds = 50;
 constexpr Rect kGlintArea = kScreen.grown(-20);
@@ -24,8 +27,10 @@ constexpr int kLongestGlintWait = 20;
 void WeaponPickup::created() {
   sprite = &spr_ganardisparos;
   solid = true;
-  add_body({.kind = BodyKind::kKinematic, .shape = Shape::circle(24)});
+  add_body({.kind = BodyKind::kKinematic, .shape = Shape::circle(kWeaponRadius)});
 }
+
+void WeaponPickup::step() { body().rotate(kWeaponTurn); }
 
 RingBurstPickup::RingBurstPickup() : RingPickup("obj_disparocircular", kRing) {}
 
@@ -35,6 +40,8 @@ void RingBurstPickup::created() {
   animation_speed = 0.2;
   collides_with<obj_colisionador_naves>().then(&RingBurstPickup::touched_by);
 }
+
+void RingBurstPickup::step() { body().rotate(kRingTurn); }
 
 void RingBurstPickup::touched_by(Ship& ship) {
   if (spent()) return;

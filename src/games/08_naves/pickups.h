@@ -14,7 +14,7 @@ class WeaponPickup final : public Actor {
 
  private:
   void created() override;
-  void step() override { body().rotate(-2); }
+  void step() override;
 };
 
 // Fires sixteen of its first toucher's shots.
@@ -24,7 +24,7 @@ class RingBurstPickup final : public RingPickup {
 
  private:
   void created() override;
-  void step() override { body().rotate(2); }
+  void step() override;
   void touched_by(Ship& ship);
 };
 

@@ -23,12 +23,15 @@ constexpr int kIdleFlameFrames = 20;
 constexpr int kPuffFrames = 2;
 constexpr double kPuffDistance = 32;
 constexpr double kPuffScatter = 10;
+constexpr double kPuffFade = 0.05;
 constexpr int kWreckPieces = 50;
 
-// From rest it crosses the screen in under three seconds, and it drifts a long way.
-constexpr double kRadius = 30;
-constexpr double kMass = kThrust / 0.21;
-constexpr double kDrag = 0.014;
+// It gathers speed gently, crosses the screen from rest in three and a half seconds, and drifts a
+// long way. Four hits come quickly, so a nimbler ship makes for a match of ten seconds.
+constexpr double kRadius = 27;
+constexpr double kAcceleration = 0.075;
+constexpr double kDrag = 0.003;
+constexpr double kBounce = 0.6;
 
 struct Flame {
   const Sprite* sprite;
@@ -56,7 +59,7 @@ constexpr PerSlot<ShipSlot> kShips{{
 
 class TrailPuff final : public Fading {
  public:
-  TrailPuff() : Fading("obj_rastro", spr_rastro, 0.05) {
+  TrailPuff() : Fading("obj_rastro", spr_rastro, kPuffFade) {
     depth = 1;  // just behind the ships
   }
 };
@@ -74,11 +77,10 @@ void Ship::created() {
   sprite = kShips[slot()].hull;
   solid = true;
   add_body({.shape = Shape::circle(kRadius),
-            .mass = kMass,
+            .mass = kThrust / kAcceleration,
             .drag = kDrag,
-            .spin_drag = 0.1,
-            .friction = 0.05,
-            .bounce = 0.6});
+            .friction = 0,  // so that it slides off a button that it is driven against
+            .bounce = kBounce});
   if (slot() == Slot{2}) body().set_rotation(180);
 
   collides_with<PlayerButton>();
@@ -117,7 +119,6 @@ void Ship::step() {
 
 void Ship::outside_room() { wrap_around_screen(*this); }
 
-// From its first thrust on, no contact turns it again.
 void Ship::thrust() {
   body().apply_impulse(polar(kThrust, angle));
   body().fix_rotation();

@@ -12,6 +12,7 @@ namespace kandoria::naves {
 namespace {
 
 constexpr int kSparks = 30;
+constexpr double kRadius = 4;
 constexpr double kSpeed = 15;  // just more than a ship on the diagonal, which must not catch it up
 
 constexpr PerSlot<TypeName> kShotTypes{{"obj_proyectilj8", "obj_proyectil2j8", "obj_proyectil3j8",
@@ -28,7 +29,7 @@ class ShotBlast final : public OneShot {
 Shot::Shot(Slot firer) : Actor(kShotTypes[firer]) { sprite = &firer.sprite(kShotSprites); }
 
 void Shot::created() {
-  add_body({.shape = Shape::circle(5),
+  add_body({.shape = Shape::circle(kRadius),
             .mass = kImpulse / kSpeed,
             .friction = 0,
             .bounce = 1,
