@@ -7,6 +7,7 @@ namespace kandoria::bumpers {
 namespace {
 
 constexpr double kStartRadius = 175;  // on the painted ring, far from every edge
+constexpr Angle kAskew = 6_deg;       // two who hold on from the start glance off each other
 
 }  // namespace
 
@@ -14,7 +15,8 @@ void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_bumpers});
   for (const Slot slot : slots_in_play(players)) {
     const Angle seat = seat_around_circle(slot, players);
-    room.create<Bumper>(kScreen.centre() + polar(kStartRadius, seat), slot, seat + 180_deg);
+    room.create<Bumper>(kScreen.centre() + polar(kStartRadius, seat), slot,
+                        seat + 180_deg + kAskew);
   }
   room.create<Controller>({});
 }

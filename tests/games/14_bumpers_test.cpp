@@ -19,14 +19,15 @@ struct EmptyFloor : Match {
 TEST(Bumpers, ABumperSparksAndTurnsUntilItPushes) {
   EmptyFloor match(2);
   const auto& bumper = match.player<Bumper>(1);
+  const Angle facing = bumper.angle - 20_deg;
   match.step(5);
-  EXPECT_LT(abs(turn_between(bumper.angle, -20_deg)), 0.01_deg);
+  EXPECT_LT(abs(turn_between(bumper.angle, facing)), 0.01_deg);
   EXPECT_EQ(match.count("obj_particulas_sinfisica"), 2 * 2 * 5);
 
   const Vec2 start = bumper.position;
   match.hold(1, 20);
   EXPECT_GT(distance(start, bumper.position), 30);
-  EXPECT_LT(abs(turn_between(direction(start, bumper.position), -20_deg)), 0.1_deg);
+  EXPECT_LT(abs(turn_between(direction(start, bumper.position), facing)), 0.1_deg);
   EXPECT_EQ(match.heard(snd_imp_bumpers1), 1);
 }
 
@@ -48,22 +49,37 @@ TEST(Bumpers, RammedOffTheScreenABumperIsOutAndTheWinnerStops) {
   EXPECT_EQ(rammer.position, stopped);
 }
 
+TEST(Bumpers, HoldingOnNeverWedgesABumperAgainstARivalOrAButton) {
+  EmptyFloor duel(2);
+  duel.down(1);
+  duel.down(2);
+  EXPECT_TRUE(duel.step_until([&] { return duel.winner() != 0; }));
+
+  EmptyFloor match(2);
+  auto& bumper = match.player<Bumper>(1);
+  bumper.position = {160, 362};
+  bumper.angle = 180_deg;
+  match.down(1);
+  EXPECT_TRUE(match.step_until([&] { return std::abs(bumper.position.y - 360) > 100; }, 240));
+}
+
 TEST(Bumpers, OnlyAWholeExitCountsAndOfTwoTogetherTheLaterWins) {
   EmptyFloor match(2);
   auto& first = match.player<Bumper>(1);
-  first.position = {640, -40};
+  first.position = {640, -32};
   match.step(20);
   ASSERT_FALSE(match.knocked_out(1));
 
-  first.position.y = -50;
-  match.player<Bumper>(2).position = {640, 770};
+  first.position.y = -55;
+  match.player<Bumper>(2).position = {640, 775};
   match.step(2);
   EXPECT_EQ(match.count<Bumper>(), 0);
   EXPECT_EQ(match.winner(), 2);
 }
 
 TEST(Bumpers, AWeaponFiresSixPairsFromTheSlotsOwnMuzzles) {
-  for (const auto& [slot, apart] : {std::pair{1, 27.4}, {2, 54.7}}) {
+  // The first slot's muzzles lie within its own fender, which nudges the pair apart from 27.
+  for (const auto& [slot, apart] : {std::pair{1, 33.0}, {2, 54.7}}) {
     EmptyFloor match(2);
     match.room().create<WeaponPickup>(match.player<Bumper>(slot).position);
     match.step(10);
@@ -86,15 +102,17 @@ TEST(Bumpers, AShotPassesOverAButtonAndShovesABumperAtNoCost) {
   shot->body().apply_impulse({Shot::kImpulse, 0});
   match.step(50);
   EXPECT_TRUE(shot);
+  match.step(200);
   EXPECT_GT(bumper.position.x, start.x + 100);
+  EXPECT_LT(bumper.position.x, start.x + 300);  // shoved, not ploughed off the floor
   EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{});
 }
 
 TEST(Bumpers, ARingBurstFiresEightOfTheFirstTouchersShotsOnce) {
   EmptyFloor match(4);
   match.room().create<RingBurstPickup>(kCentre);
-  match.player<Bumper>(3).position = kCentre + polar(70, 22_deg);
-  match.player<Bumper>(4).position = kCentre - polar(70, 22_deg);
+  match.player<Bumper>(3).position = kCentre + polar(60, 22_deg);
+  match.player<Bumper>(4).position = kCentre - polar(60, 22_deg);
   match.step(5);
   EXPECT_EQ(match.count<Shot>(), 8);
   EXPECT_EQ(match.count("obj_proyectil3j14"), 8);

@@ -19,11 +19,15 @@ constexpr double kSparkReach = 30;
 constexpr int kFirstVolley = 10;
 constexpr int kVolleyFrames = 15;
 
-// It drives at nearly 9 units a frame, and a ram at that speed is worth two car lengths.
-constexpr double kRadius = 44;
-constexpr double kMass = 0.8;
-constexpr double kDrag = 0.045;
+// It drives at nearly 8 units a frame, and a ram at that speed is worth two car lengths.
+constexpr double kMass = 1.3;
+constexpr double kDrag = 0.032;
+constexpr double kSpinDrag = 0.15;
 constexpr double kBounce = 0.9;
+
+// Its ends are round and slippery, so that it slides off whatever it is driven against.
+constexpr double kWidth = 72;
+constexpr double kStraight = 30;  // the length of its sides
 
 struct BumperSlot {
   TypeName type;
@@ -52,11 +56,11 @@ void Bumper::created() {
   Contender::created();
   sprite = &slot().sprite(kBumperSprites);
   solid = true;
-  add_body({.shape = Shape::circle(kRadius),
+  add_body({.shape = Shape::line({{-kStraight / 2, 0}, {kStraight / 2, 0}}, kWidth),
             .mass = kMass,
             .drag = kDrag,
-            .spin_drag = 0.1,
-            .friction = 0.05,
+            .spin_drag = kSpinDrag,
+            .friction = 0,
             .bounce = kBounce});
   collides_with<obj_colisionador_bumpers>();
   collides_with<Shot>();

@@ -13,6 +13,9 @@ namespace {
 constexpr Ring kRing{.rounds = 1, .distancia = 120, .impulse = SharedState::fuerzadisparo};
 constexpr Rect kPickupArea{154, 148, 1126, 572};
 constexpr double kClearance = 150;  // a pickup is raced for, and never drops into a lap
+constexpr double kWeaponRadius = 26;
+constexpr double kWeaponTurn = 1;  // clockwise
+constexpr double kRingTurn = 2;
 constexpr int kMostWeapons = 2;
 constexpr int kRingOdds = 50;
 constexpr double kGlintReach = 50;
@@ -26,7 +29,7 @@ void WeaponPickup::created() {
   sprite = &spr_ganardisparos_new;
   animation_speed = 0.1;
   solid = true;
-  add_body({.kind = BodyKind::kKinematic, .shape = Shape::circle(26)});
+  add_body({.kind = BodyKind::kKinematic, .shape = Shape::circle(kWeaponRadius)});
   glint_.set(kFirstGlint);
 }
 
@@ -34,6 +37,8 @@ void WeaponPickup::glint() {
   create<Glint>(random().point_near(position, kGlintReach));
   glint_.set(kGlintFrames);
 }
+
+void WeaponPickup::step() { body().rotate(kWeaponTurn); }
 
 RingBurstPickup::RingBurstPickup() : RingPickup("obj_disparocircular_new", kRing) {}
 
@@ -46,7 +51,7 @@ void RingBurstPickup::created() {
 void RingBurstPickup::step() {
   const bool crearbrillo = random().one_in(kGlintOdds);
   if (crearbrillo) create<Glint>(random().point_near(position, kGlintReach));
-  body().rotate(2);
+  body().rotate(kRingTurn);
 }
 
 void RingBurstPickup::touched_by(Bumper& bumper) {

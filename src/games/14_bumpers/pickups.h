@@ -14,7 +14,7 @@ class WeaponPickup final : public Actor {
 
  private:
   void created() override;
-  void step() override { body().rotate(1); }
+  void step() override;
   void glint();
 
   Alarm glint_{*this, &WeaponPickup::glint};

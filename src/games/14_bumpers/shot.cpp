@@ -6,7 +6,11 @@
 namespace kandoria::bumpers {
 namespace {
 
-constexpr double kSpeed = 15;
+// Were it as heavy as its impulse suggests, one pair would plough a bumper right off the floor. It
+// is lighter than a bumper, and its top speed takes the rest of the impulse.
+constexpr double kRadius = 12;
+constexpr double kMass = 0.5;
+constexpr double kSpeed = 14;
 
 constexpr PerSlot<TypeName> kShotTypes{{"obj_proyectilj8_new", "obj_proyectil2j8_new",
                                         "obj_proyectil3j14", "obj_proyectil4j14",
@@ -19,8 +23,9 @@ Shot::Shot(Slot firer) : Actor(kShotTypes[firer]), faces_its_way_(firer != Slot{
 }
 
 void Shot::created() {
-  add_body({.shape = Shape::circle(12),
-            .mass = kImpulse / kSpeed,
+  add_body({.shape = Shape::circle(kRadius),
+            .mass = kMass,
+            .top_speed = kSpeed,
             .fixed_rotation = faces_its_way_,
             .bullet = true});
   if (state().juego) play(snd_laser_simplej8);

@@ -4,7 +4,7 @@
 
 namespace kandoria::bumpers {
 
-// A heavy ball that shoves the bumpers it meets, and rolls on until it leaves the room.
+// A rubber ball that shoves the bumpers it meets, and bounces on until it leaves the room.
 class Shot final : public Actor {
  public:
   static constexpr double kImpulse = 200;

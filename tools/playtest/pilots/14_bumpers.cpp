@@ -5,8 +5,8 @@
 namespace kandoria::bumpers {
 namespace {
 
-// Steers back when it is sliding towards the edge. Otherwise it goes for the nearest rival, or for
-// a pickup if it is unarmed and that is nearer.
+// Steers back when it is sliding towards the edge. Otherwise it goes for the nearest rival if it is
+// armed or that one is near the edge, and else for the nearest pickup.
 class BumperPilot final : public playtest::Pilot {
  public:
   using Pilot::Pilot;
@@ -22,13 +22,11 @@ class BumperPilot final : public playtest::Pilot {
     const Vec2 sliding_to = self->position + self->velocity * 30;
     if (!kScreen.grown(-50).contains(sliding_to)) return off(kScreen.centre()) < 60_deg;
 
-    const bool deadlocked = button_down() && frames_unchanged() > 90 && self->speed() < 1;
-    if (deadlocked) return false;
-
     const Instance* goal = nearest_rival<Bumper>(self->position);
     if (goal == nullptr) return false;
-    if (!self->armed()) {
-      goal = nearer(self->position, *goal, room().nearest<WeaponPickup>(self->position));
+    const bool worth_ramming = !kScreen.grown(-110).contains(goal->position);
+    if (!self->armed() && !worth_ramming) {
+      if (const auto* weapon = room().nearest<WeaponPickup>(self->position)) goal = weapon;
       goal = nearer(self->position, *goal, room().oldest<RingPickup>());
     }
     return off(goal->position) < (button_down() ? 30_deg : 14_deg);
