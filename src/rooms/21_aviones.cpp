@@ -15,9 +15,10 @@ constexpr double kGravity = 0.125;
 constexpr Rect kCeiling{-600, -100, 1880, 48};  // low enough to keep the health bars in sight
 constexpr Rect kFloor{-600, 668, 1880, 820};
 
-// The higher a plane starts, the nearer the boxes it is, and the more in the others' line of fire.
+// They step back as they go up, so that no plane takes off into the one above, and none is so near
+// a button that a plane could jam between the two.
 constexpr PerSlot<Vec2> kPlatforms{
-    {{200, 530}, {1080, 530}, {940, 220}, {340, 220}, {260, 375}, {1020, 375}}};
+    {{400, 550}, {880, 550}, {1030, 220}, {250, 220}, {310, 385}, {970, 385}}};
 
 void place_animals(Room& room) {
   constexpr Vec2 kFacingLeft{-1, 1};
@@ -38,7 +39,7 @@ void lay_out(Room& room, int players) {
   place_wall(room, kFloor);
   place_animals(room);
   for (const Slot slot : slots_in_play(players)) {
-    room.create<Plane>(kPlatforms[slot] - Vec2{0, StartPlatform::kSize.y / 2 + Plane::kRadius},
+    room.create<Plane>(kPlatforms[slot] - Vec2{0, StartPlatform::kSize.y / 2 + Plane::kWheelDepth},
                        slot);
     room.create<StartPlatform>(kPlatforms[slot]);
   }

@@ -51,9 +51,32 @@ TEST(Aviones, APlanePullsOutOfItsSteepestDiveAndClimbsOutOfACorner) {
   ASSERT_TRUE(match.step_until([&] { return plane.velocity.y < 0; }));
   EXPECT_LT(plane.position.y - let_go_to, 120);
 
-  plane.position = {1126, 632};
+  plane.position = {1100, 631};
   plane.velocity = {};
   EXPECT_TRUE(match.step_until([&] { return plane.position.y < 560; }, 120));
+}
+
+TEST(Aviones, PlanesThatMeetHeadOnSlidePastEachOther) {
+  for (const double y : {85, 631}) {  // under the ceiling, and on the ground
+    EmptySky match(2);
+    auto& left = match.player<Plane>(1);
+    auto& right = match.player<Plane>(2);
+    left.position = {585, y};
+    right.position = {695, y};
+    match.down(1);
+    match.down(2);
+    EXPECT_TRUE(match.step_until([&] { return left.position.x > right.position.x; }, 240));
+  }
+}
+
+TEST(Aviones, HoldingOnNeverWedgesAPlaneAtAButton) {
+  for (double y = 85; y < 635; y += 13) {
+    EmptySky match(2);
+    auto& plane = match.player<Plane>(1);
+    plane.position = {1080, y};
+    match.down(1);
+    EXPECT_TRUE(match.step_until([&] { return plane.position.x < 100; }, 300)) << "from " << y;
+  }
 }
 
 TEST(Aviones, APlaneCrossesBothEdgesAtItsHeight) {

@@ -11,6 +11,9 @@ constexpr Ring kRing{.rounds = 2, .distancia = 150, .impulse = RingBullet::kImpu
 constexpr Rect kBoxArea{100, 100, 1180, 480};
 constexpr Rect kRingArea{100, 100, 1180, 620};
 constexpr double kClearance = 44;
+constexpr double kBoxSide = 48;
+constexpr double kBoxTurn = -2;  // clockwise
+constexpr double kRingTurn = 1;
 constexpr int kMostBoxes = 2;
 constexpr int kSmokePuffs = 20;
 
@@ -50,8 +53,10 @@ void AmmunitionBox::created() {
   sprite = &spr_munij11;
   animation_speed = 0.2;
   solid = true;
-  add_body({.kind = BodyKind::kKinematic, .shape = Shape::box(48, 48)});
+  add_body({.kind = BodyKind::kKinematic, .shape = Shape::box(kBoxSide, kBoxSide)});
 }
+
+void AmmunitionBox::step() { body().rotate(kBoxTurn); }
 
 RingBurstPickup::RingBurstPickup() : RingPickup("obj_municmulti_j11", kRing) {}
 
@@ -60,6 +65,8 @@ void RingBurstPickup::created() {
   sprite = &spr_municmulti_j11;
   collides_with<obj_colisionador_aviones>().then(&RingBurstPickup::touched_by);
 }
+
+void RingBurstPickup::step() { body().rotate(kRingTurn); }
 
 void RingBurstPickup::touched_by(Plane& plane) {
   if (spent()) return;

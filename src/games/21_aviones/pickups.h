@@ -14,7 +14,7 @@ class AmmunitionBox final : public Actor {
 
  private:
   void created() override;
-  void step() override { body().rotate(-2); }
+  void step() override;
 };
 
 // Fires sixteen ring bullets at the first touch.
@@ -24,7 +24,7 @@ class RingBurstPickup final : public RingPickup {
 
  private:
   void created() override;
-  void step() override { body().rotate(1); }
+  void step() override;
   void touched_by(Plane& plane);
   void let_off_smoke() const;
 };

@@ -40,6 +40,7 @@ constexpr int kKnockCoolDown = 60;
 // plane under that speed in the room's gravity, so that it can always pull out of a dive.
 constexpr double kMass = 2.2;
 constexpr double kDrag = 0.035;
+constexpr double kBounce = 0.3;
 
 struct PlaneSlot {
   TypeName type;
@@ -56,6 +57,20 @@ constexpr PerSlot<PlaneSlot> kPlanes{{
     {"obj_avion6j11", false, {{2}, {6}}},
 }};
 
+// From the spinner round by the upper wing, the fin and the wheel. The nose is a wedge, so that two
+// planes that meet head-on slide past each other, even under the ceiling or along the ground.
+Shape airframe(Slot slot) {
+  std::vector<Vec2> outline{{50, 5},
+                            {24, -29},
+                            {-2, -36},
+                            {-48, -22},
+                            {-50, 6},
+                            {4, Plane::kWheelDepth},
+                            {16, Plane::kWheelDepth}};
+  for (Vec2& corner : outline) corner.x *= slot.inward();
+  return Shape::polygon(std::move(outline));
+}
+
 }  // namespace
 
 Plane::Plane(Slot slot) : Contender(kPlanes[slot].type, slot, kStartDelay) {}
@@ -71,11 +86,11 @@ void Plane::created() {
   animation_speed = kIdleAnimation;
   depth = -1;  // no pickup covers its health bar
   solid = true;
-  add_body({.shape = Shape::circle(kRadius),
+  add_body({.shape = airframe(slot()),
             .mass = kMass,
             .drag = kDrag,
             .friction = 0,
-            .bounce = 0.3,
+            .bounce = kBounce,
             .fixed_rotation = true});
 
   collides_with<obj_colisionador_aviones>().then(&Plane::sound_impact);

@@ -11,7 +11,7 @@ class AmmunitionBox;
 // a box's ammunition lasts, and is out at the tenth hit.
 class Plane final : public Contender {
  public:
-  static constexpr double kRadius = 36;
+  static constexpr double kWheelDepth = 36;  // below its centre
 
   explicit Plane(Slot slot);
 

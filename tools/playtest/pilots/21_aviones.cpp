@@ -5,8 +5,8 @@
 namespace kandoria::aviones {
 namespace {
 
-// Flies at the height of the next pickup ahead, or of the next rival while it fires. When it is
-// caught under a button, it lets go for a moment, and it never stays parked.
+// Flies at the height of the next pickup ahead, or of the next rival while it fires. It takes off
+// again whenever it has landed.
 class PlanePilot final : public playtest::Pilot {
  public:
   using Pilot::Pilot;
@@ -15,12 +15,6 @@ class PlanePilot final : public playtest::Pilot {
   bool wants_button_down() override {
     const auto* self = own<Plane>();
     if (self == nullptr) return false;
-
-    if (button_down() && frames_unchanged() > 30 && self->speed() < 1) rest_ = 50;
-    if (rest_ > 0) {
-      --rest_;
-      return false;
-    }
 
     const bool parked = std::abs(self->velocity.y) < 0.01 && self->speed() < 2;
     if (parked) return true;
@@ -53,8 +47,6 @@ class PlanePilot final : public playtest::Pilot {
     }
     return best;
   }
-
-  int rest_ = 0;  // frames
 };
 
 const playtest::PilotOfGame<PlanePilot> kPilot(21);
