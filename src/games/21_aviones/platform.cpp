@@ -2,6 +2,7 @@
 
 #include "assets/21_aviones.h"
 #include "games/21_aviones/plane.h"
+#include "games/kit/spin.h"
 
 namespace kandoria::aviones {
 namespace {
@@ -9,8 +10,8 @@ namespace {
 constexpr int kStartDelay = 10;
 constexpr double kHoldingDistance = 10;
 constexpr double kTumbleTorque = 5;
-constexpr double kInertia = 3;  // it tumbles at about a degree and a half a frame
-constexpr int kDepth = 2;       // behind the planes and their exhaust
+constexpr Angle kTumble = 1.5_deg;  // a frame
+constexpr int kDepth = 2;           // behind the planes and their exhaust
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void StartPlatform::step() {
 void FallingPlatform::created() {
   sprite = &spr_platafor_aviones_cae;
   depth = kDepth;
-  add_body({.inertia = kInertia});
+  add_body({.inertia = inertia_for(kTumbleTorque, kTumble)});
   body().apply_torque(random().pick({kTumbleTorque, -kTumbleTorque}));
 }
 
