@@ -7,7 +7,6 @@ namespace {
 class EveryGame : public testing::TestWithParam<int> {};
 
 TEST_P(EveryGame, PilotsPlayEachRoomToAWinner) {
-  if (playtest::pilot_factory(GetParam()) == nullptr) GTEST_SKIP();
   for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
     Match match(GetParam(), players);
     match.set_pilots(slots_in_play(players));
