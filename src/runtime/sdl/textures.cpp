@@ -1,6 +1,7 @@
 #include "runtime/sdl/textures.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string_view>
@@ -37,6 +38,13 @@ Owned<SDL_Surface> halved(SDL_Surface& image) {
   return half;
 }
 
+// Decoding leaves tens of megabytes free in the heap, which the C library would keep for good.
+void return_free_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Textures::Textures(SDL_Renderer* renderer, std::filesystem::path assets)
@@ -47,22 +55,24 @@ void Textures::set_pixel_for_unit(bool exact) {
 }
 
 void Textures::prepare(const DrawList& picture) {
+  bool changed = free_unused(picture);
   for (const Quad& quad : picture) {
     if (quad.atlas == nullptr || loaded_.contains(quad.atlas)) continue;
-    free_unused(picture);
     std::vector<Owned<SDL_Texture>> pages;
     for (const Page& page : quad.atlas->pages) pages.push_back(load(page, picture));
     loaded_.emplace(quad.atlas, std::move(pages));
+    changed = true;
   }
+  if (changed) return_free_memory();
 }
 
 // Only an atlas with a backdrop belongs to a room. The shared effects stay, or the first explosion
 // of each match would have to wait for its picture.
-void Textures::free_unused(const DrawList& picture) {
-  std::erase_if(loaded_, [&](const auto& entry) {
-    return std::ranges::any_of(entry.first->pages, &Page::opaque) &&
-           std::ranges::find(picture, entry.first, &Quad::atlas) == picture.end();
-  });
+bool Textures::free_unused(const DrawList& picture) {
+  return 0 < std::erase_if(loaded_, [&](const auto& entry) {
+           return std::ranges::any_of(entry.first->pages, &Page::opaque) &&
+                  std::ranges::find(picture, entry.first, &Quad::atlas) == picture.end();
+         });
 }
 
 Owned<SDL_Texture> Textures::load(const Page& page, const DrawList& picture) const {

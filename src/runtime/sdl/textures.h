@@ -26,7 +26,7 @@ class Textures {
   }
 
  private:
-  void free_unused(const DrawList& picture);
+  bool free_unused(const DrawList& picture);  // whether there was any
   [[nodiscard]] Owned<SDL_Texture> load(const Page& page, const DrawList& picture) const;
 
   SDL_Renderer* renderer_;
