@@ -12,14 +12,14 @@ constexpr double kGround = 668;
 constexpr double kTrunkWidth = 36;
 constexpr double kCapTop = -14;
 
-// Where the archers stand, for 2 to 6 players. No cap is straight above another, where it would
-// shield its archer from the one below.
+// Where the archers stand, for 2 to 6 players. A cap shields its archer from below, so the high
+// ones stand in the crossfire. The bows' angles differ by slot, so an exact mirror is not fairest.
 constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kPlaces{{
-    {{{290, 470}, {990, 470}}},
-    {{{240, 380}, {840, 520}, {1060, 220}}},
-    {{{450, 550}, {830, 550}, {1020, 260}, {260, 260}}},
-    {{{500, 560}, {1020, 520}, {860, 230}, {420, 200}, {215, 410}}},
-    {{{420, 560}, {860, 560}, {770, 230}, {510, 230}, {210, 400}, {1070, 400}}},
+    {{{300, 470}, {980, 470}}},
+    {{{240, 420}, {840, 480}, {1060, 330}}},
+    {{{250, 490}, {1030, 490}, {800, 340}, {480, 330}}},
+    {{{450, 555}, {1000, 530}, {780, 305}, {525, 290}, {215, 430}}},
+    {{{420, 560}, {880, 560}, {760, 270}, {510, 290}, {215, 450}, {1065, 440}}},
 }};
 
 void place_solid(Room& room, Vec2 at, const Shape& shape, const Sprite& picture) {
