@@ -6,7 +6,7 @@
 namespace kandoria::arqueros {
 namespace {
 
-// Draws at any time, and lets go when the turning bow comes to bear on its victim.
+// Starts to draw so that charge and turning bow will suit its victim together, and lets go then.
 class ArcherPilot final : public playtest::ThrowerPilot<Archer> {
  public:
   using ThrowerPilot::ThrowerPilot;
@@ -16,14 +16,18 @@ class ArcherPilot final : public playtest::ThrowerPilot<Archer> {
     const auto* self = own<Archer>();
     const Archer* rival = victim();
     if (self == nullptr || rival == nullptr) return false;
-    if (!button_down()) return random().one_in(25);
-    // A whole turn at full charge has shown no opening, so a weaker shot must do.
-    if (frames_unchanged() > 140) return false;
 
-    const Angle aim = self->aim() + self->turn() * kLead;
-    const double speed = self->charge() * Archer::kImpulsePerCharge / Arrow::kMass;
-    const Vec2 start = self->position + polar(Archer::kReach, aim);
-    return miss(start, polar(speed, aim), rival->position) > 35;
+    const auto would_hit = [&](int frames_on, int charge) {
+      const Angle aim = self->aim() + self->turn() * frames_on;
+      const Vec2 velocity = polar(charge * Archer::kImpulsePerCharge / Arrow::kMass, aim);
+      return miss(self->position + polar(Archer::kReach, aim), velocity, rival->position) < 35;
+    };
+    if (!button_down()) {
+      const int frames = random().whole(15, 50);
+      return would_hit(frames + kLead, 2 * frames);
+    }
+    const bool chance_missed = frames_unchanged() > 140;  // a whole turn at full charge
+    return !chance_missed && !would_hit(kLead, std::min(self->charge() + 2 * kLead, 100));
   }
 
   [[nodiscard]] bool in_the_way(Vec2 point) const override {
