@@ -72,6 +72,36 @@ TEST_F(Physics, ARestingBodyReadsZeroAndStaysInContactWhileAsleep) {
   EXPECT_GT(crate.speed(), 3);
 }
 
+TEST_F(Physics, NoFrameOfAContactIsLostWhenABlowWakesTheBody) {
+  physics().gravity = {0, 0.5};
+  block_at(kMiddle + Vec2{0, 20});
+  auto& sleeper = ball_at(kMiddle);
+  int frames_on_floor = 0;
+  sleeper.collides_with<Block>().then([&] { ++frames_on_floor; });
+  auto& on_top = ball_at(kMiddle - Vec2{0, 20});
+  on_top.collides_with<Ball>();
+  step(120);
+  on_top.body().apply_impulse({0, 1});
+  frames_on_floor = 0;
+  step(20);
+  EXPECT_EQ(frames_on_floor, 20);
+}
+
+TEST_F(Physics, AJointActsOnSleepersAndItsBodiesTouchAgainOnceItIsGone) {
+  auto& ball = ball_at(kMiddle);
+  auto& block = block_at(kMiddle + Vec2{0, 200});
+  bool touched = false;
+  ball.collides_with<Block>().then([&] { touched = true; });
+  step(120);
+  Joint rope = physics().join(ball, block, RopeJoint{ball.position, block.position, 15});
+  step(120);
+  EXPECT_LT(distance(ball.position, block.position), 16);
+  EXPECT_FALSE(touched);
+  rope.remove();
+  step(2);
+  EXPECT_TRUE(touched);
+}
+
 TEST_F(Physics, BothHandlersOfAContactRunButARemovedInstanceHasNoLaterPairs) {
   auto& breaking = ball_at(kMiddle);
   breaking.collides_with<Block>().then([&] { breaking.remove(); });

@@ -52,16 +52,22 @@ class PhysicsWorld::Solver final : b2ContactFilter, b2ContactListener, b2Destruc
 
   void step(std::vector<ContactPair>& touching) {
     touching_ = &touching;
-    world.Step(1.0F / kFramesPerSecond, kVelocityIterations, kPositionIterations);
-    // The step passes over sleeping pairs, but they still touch.
+    // The step passes over sleeping pairs, even those that it goes on to wake, but they still
+    // touch.
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
       const bool asleep = !contact->GetFixtureA()->GetBody()->IsAwake() &&
                           !contact->GetFixtureB()->GetBody()->IsAwake();
       if (asleep && contact->IsTouching()) PreSolve(contact, nullptr);
     }
+    world.Step(1.0F / kFramesPerSecond, kVelocityIterations, kPositionIterations);
   }
 
   void remove(b2Joint* joint) {
+    // The solver would not look at a pair that the joint kept apart until one of them has moved.
+    b2Body* const body = joint->GetBodyA();
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      fixture->Refilter();
+    }
     SayGoodbye(joint);
     world.DestroyJoint(joint);
   }
@@ -212,6 +218,8 @@ Joint PhysicsWorld::join(Instance& a, Instance& b, const WeldJoint& joint) {
 
 Joint PhysicsWorld::add_joint(b2JointDef& definition, bool collide) {
   definition.collideConnected = collide;
+  definition.bodyA->SetAwake(true);
+  definition.bodyB->SetAwake(true);
   Joint joint;
   joint.joint_ = solver_->joints.emplace_back(std::make_shared<Joint::Record>(
       Joint::Record{*solver_, solver_->world.CreateJoint(&definition)}));
