@@ -3,15 +3,20 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <limits>
+#include <sstream>
 
 namespace kandoria {
 namespace {
 
 void load(CSimpleIniA& ini, const Storage& storage, const char* file) {
-  if (ini.LoadData(storage.read(file).value_or("")) != SI_OK) ini.Reset();
+  std::string text = storage.read(file).value_or("");
+  std::ranges::replace(text, '\0', ' ');  // the parser would stop there, and lose every later key
+  if (ini.LoadData(text) != SI_OK) ini.Reset();
 }
 
 std::optional<double> parse_number(std::string_view text) {
@@ -26,8 +31,9 @@ std::optional<double> parse_number(std::string_view text) {
 }
 
 std::string format_number(double value) {
-  std::array<char, 32> digits{};
-  return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr};
+  std::ostringstream text;
+  text << std::setprecision(std::numeric_limits<double>::max_digits10) << value;
+  return text.str();
 }
 
 }  // namespace

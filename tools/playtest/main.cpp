@@ -19,8 +19,7 @@ int run(int argc, char** argv) {
   std::string platform = "desktop";
   CLI::App* drive_command = app.add_subcommand("drive", "Obey commands from standard input");
   drive_command->add_option("--seed", session.seed, "Fixes the run");
-  drive_command->add_option("--data", data, "The folder of the two INI files")
-      ->check(CLI::ExistingDirectory);
+  drive_command->add_option("--data", data, "The folder of the two INI files");
   drive_command->add_option("--platform", platform)->check(CLI::IsMember({"desktop", "android"}));
   drive_command->add_option("--language", session.language, "The device's language code");
 
@@ -39,7 +38,11 @@ int run(int argc, char** argv) {
   if (*sweep_command) return sweep(matches, std::cout, std::cerr) ? EXIT_SUCCESS : EXIT_FAILURE;
   if (*drive_command) {
     FolderStorage folder(data);
-    if (!data.empty()) session.storage = &folder;
+    if (!data.empty()) {
+      std::error_code ignored;  // as in the game, the first write reports it
+      std::filesystem::create_directories(data, ignored);
+      session.storage = &folder;
+    }
     if (platform == "android") session.platform = Platform::kAndroid;
     drive(session, std::cin, std::cout);
   } else {

@@ -30,7 +30,11 @@ Outcome play_match(int game_number, int players, int seed) {
   Outcome outcome;
   while (session.state().gano == 0 && outcome.fault.empty()) {
     const auto stopwatch = Stopwatch::of_thread();
-    session.step();
+    try {
+      session.step();
+    } catch (const std::exception& error) {
+      outcome.fault = error.what();
+    }
     outcome.step_ms.push_back(static_cast<float>(stopwatch.milliseconds()));
 
     int instances = 0;
@@ -55,8 +59,9 @@ std::vector<Outcome> play_matches(int game_number, int players, int seeds) {
   std::vector<std::thread> workers(std::max(std::thread::hardware_concurrency(), 1U));
   for (std::thread& worker : workers) {
     worker = std::thread([&] {
-      for (int i = next++; i < seeds; i = next++)
+      for (int i = next++; i < seeds; i = next++) {
         outcomes[i] = play_match(game_number, players, i + 1);
+      }
     });
   }
   for (std::thread& worker : workers) worker.join();
