@@ -74,7 +74,7 @@ void MatchController::check_for_winner() {
 void MatchController::key_pressed(Key key) {
   if (key == Key::kBack) {
     go_back();
-  } else {
+  } else if (room().name() != room0) {  // restarting that room would make a second controller
     answer_test_key(static_cast<char>(key));
   }
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr double kPressedShade = 0.2;
 constexpr int kFramesPerSparkle = 4;
 constexpr double kSparkleReach = 120;
+constexpr double kShortestDrag = 24;
 constexpr Vec2 kAdLabelOffset{-6, -110};
 
 }  // namespace
@@ -63,7 +64,11 @@ void PlayerCountButton::act() {
 
 PromotionButton::PromotionButton() : PushButton("obj_promo_1", spr_promo_1) {}
 
-void PromotionButton::act() { engine().host().system.open_url(kPromotionAddress); }
+// It follows a finger that drags the menu, and so is still under it when that finger lifts.
+void PromotionButton::act() {
+  if (std::abs(input().pointer().position.x - pressed_at_x_) >= kShortestDrag) return;
+  engine().host().system.open_url(kPromotionAddress);
+}
 
 void PromotionButton::step() {
   if (random().one_in(kFramesPerSparkle)) {

@@ -61,8 +61,11 @@ class PromotionButton final : public PushButton {
 
  private:
   void act() override;
+  void pointer_pressed_anywhere(Vec2 at) override { pressed_at_x_ = at.x - room().shown_view().x; }
   void step() override;
   void draw(Canvas& canvas) override;
+
+  double pressed_at_x_ = 0;  // on the screen
 };
 
 }  // namespace kandoria

@@ -43,7 +43,7 @@ void DarkBand::created() {
 }
 
 void DarkBand::draw(Canvas& canvas) {
-  canvas.sprite(*sprite, {room().view.x + kScreen.centre().x, position.y}, look());
+  canvas.sprite(*sprite, {room().shown_view().x + kScreen.centre().x, position.y}, look());
 }
 
 }  // namespace kandoria

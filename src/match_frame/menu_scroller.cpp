@@ -61,7 +61,7 @@ void Scroller::smoothview_step() {
 void Scroller::move_backgrounds() {
   varia += kDriftSpeed;
   for (Background& layer : room().backgrounds) {
-    layer.position.x = room().view.x - (layer.repeats ? varia : 0);
+    layer.position.x = room().shown_view().x - (layer.repeats ? varia : 0);
   }
 }
 

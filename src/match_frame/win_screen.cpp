@@ -119,7 +119,7 @@ void WinScreen::created() {
 
   advertisement_.set(kAdvertisementDelay);
   play(snd_tantan);
-  cheer_.set(kCheerDelay);
+  if (state().sonido) cheer_.set(kCheerDelay);
   for (const Sound* sound : kMatchSounds) stop(*sound);
 
   shower_confetti(room(), kFirstShower);

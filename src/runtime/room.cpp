@@ -5,6 +5,16 @@
 #include "runtime/engine.h"
 
 namespace kandoria {
+namespace {
+
+// The box counts at its own size, so that a button that shrinks when pressed stays under the
+// finger.
+bool lies_under(const Instance& instance, Vec2 point) {
+  return instance.exists() && instance.sprite != nullptr && instance.sprite->box &&
+         instance.sprite->box->contains(point - instance.position);
+}
+
+}  // namespace
 
 Instance* Room::find_type(TypeName type) const {
   return find<Instance>([type](const Instance& instance) { return instance.type() == type; });
@@ -90,23 +100,27 @@ void Room::deliver_keys(bool (Input::*happened)(Key) const, void (Instance::*eve
 void Room::deliver(const PointerEvent& event) {
   const Vec2 from = event.from + shown_view();
   const Vec2 at = event.position + shown_view();
-  population_.for_each([&](Instance& instance) {
-    const auto under = [&](Vec2 point) {
-      return instance.exists() && instance.has_outline() && instance.bounds().contains(point);
-    };
-    switch (event.kind) {
-      case PointerEvent::Kind::kPress:
+  switch (event.kind) {
+    case PointerEvent::Kind::kPress:
+      newest_at_landing_[event.finger] = engine_.instances_created_;
+      population_.for_each([&](Instance& instance) {
         instance.pointer_pressed_anywhere(at);
-        if (under(at)) instance.pointer_pressed(at);
-        break;
-      case PointerEvent::Kind::kMove:
-        if (under(from) && !under(at)) instance.pointer_left();
-        break;
-      case PointerEvent::Kind::kRelease:
-        if (under(at)) instance.pointer_released(at);
-        break;
-    }
-  });
+        if (lies_under(instance, at)) instance.pointer_pressed(at);
+      });
+      break;
+    case PointerEvent::Kind::kMove:
+      population_.for_each([&](Instance& instance) {
+        if (lies_under(instance, from) && !lies_under(instance, at)) instance.pointer_left();
+      });
+      break;
+    case PointerEvent::Kind::kRelease:
+      if (const auto landing = newest_at_landing_.extract(event.finger)) {
+        population_.for_each([&, newest = landing.mapped()](Instance& instance) {
+          if (instance.id() <= newest && lies_under(instance, at)) instance.pointer_released(at);
+        });
+      }
+      break;
+  }
 }
 
 void Room::move() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -137,7 +139,8 @@ class Room {
   Population population_;
   PhysicsWorld physics_;
   Contacts contacts_;
-  std::vector<Listener> listeners_;  // oldest instance first
+  std::vector<Listener> listeners_;                     // oldest instance first
+  std::map<FingerId, std::int64_t> newest_at_landing_;  // the id of the newest instance then
   bool anything_removed_ = false;
 };
 

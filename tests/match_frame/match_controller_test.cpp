@@ -18,7 +18,8 @@ MemoryStorage files_with_settings(std::string_view text) {
 }
 
 TEST(Settings, AMeaninglessValueReadsAsItsDefaultAndTheOthersStay) {
-  for (const std::string value : {"-1", "2.5", "nan", "inf", "1e300", "three", "3x", ""}) {
+  const std::string values[]{"-1", "2.5", "nan", "inf", "1e300", "three", "3x", "", {'\0'}};
+  for (const std::string& value : values) {
     auto files = files_with_settings("[kandoria]\nsonido=" + value + "\njugadores=" + value +
                                      "\njugador1=" + value + "\njugador2=\"7.000000\"\n");
     App app({.storage = &files});
@@ -93,6 +94,14 @@ TEST(MatchController, ARoomStartResetsTheMatchExceptTheScoresOfTwoPlayerSoccer) 
     EXPECT_FALSE(match.knocked_out(2));
     EXPECT_FALSE(match.engine().audio().playing(snd_africa));
   }
+}
+
+TEST(MatchController, ATestKeyDuringStartUpMakesNoSecondController) {
+  App app;
+  app.step();
+  ASSERT_EQ(app.room().name(), room0);
+  app.tap(Key::kSpace);
+  EXPECT_EQ(app.count("obj_madre"), 1);
 }
 
 TEST(MatchController, LeavingAGameAdvertisesOnlyOnAndroid) {

@@ -189,5 +189,24 @@ TEST_F(Menu, TheFingerThatLeftAGameDoesNotMoveTheView) {
   EXPECT_NEAR(room().view.x, 10, 0.01);
 }
 
+TEST_F(Menu, ADragThatEndsOnThePromotionOpensNothing) {
+  room().view.x = furthest_view();
+  const auto& promotion = newest<PromotionButton>();
+  stroke(promotion.position - room().view, {100, 0}, 30);
+  EXPECT_TRUE(recorder().requests.empty());
+  EXPECT_EQ(promotion.scale.x, 1);
+}
+
+TEST_F(Menu, APlayerWhoStillDrumsWhenItComesStartsNoGame) {
+  constexpr Vec2 kOnSixthButton{1240, 330};
+  play(7, 6);
+  tap(Key::kBack);
+  for (int beat = 0; beat < 5; ++beat) stroke(kOnSixthButton, {}, 8);
+  EXPECT_TRUE(in_menu());
+  step(60);
+  tap(kOnSixthButton);
+  EXPECT_FALSE(in_menu());
+}
+
 }  // namespace
 }  // namespace kandoria
