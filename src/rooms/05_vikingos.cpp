@@ -20,24 +20,39 @@ constexpr double kInnerMarker = 94;
 constexpr double kOuterMarker = 512;
 // Slots 5 and 6 run between two others, and on the full track they would catch most of the axes.
 constexpr double kMiddleTierMarker = 205;
+constexpr int kFirstMiddleSlot = 5;
 constexpr double kRockLane = 32;
+
+constexpr double kMarkerWidth = 4;
+// Nobody starts right below another, where a first idle tap would drop an axe.
+constexpr double kHeadStart = 130;
 
 // Each platform's height, for 2 to 6 players. Those of one side pass over each other, so that each
 // viking is at times behind every other and can throw at it.
 constexpr std::array<PerSlot<double>, kMaxPlayers - kMinPlayers + 1> kHeights{{
     {{570, 570}},
     {{500, 600, 400}},
-    {{610, 610, 360, 360}},
-    {{625, 470, 330, 330, 470}},
-    {{625, 625, 330, 330, 470, 470}},
+    {{600, 600, 380, 380}},
+    {{615, 560, 365, 345, 480}},
+    {{615, 615, 345, 345, 480, 480}},
 }};
 
-Track place_track(Room& room, bool on_left, double inner) {
+Track place_track(Room& room, bool on_left) {
   const auto marker = [&](TypeName type, double x) -> Marker& {
-    return room.create<Marker>(kCentre + Vec2{x, 0}, type, Vec2{4, kScreen.height()});
+    return room.create<Marker>(kCentre + Vec2{x, 0}, type, Vec2{kMarkerWidth, kScreen.height()});
   };
-  if (on_left) return {marker("obj_sensor1j2", -kOuterMarker), marker("obj_sensor2j2", -inner)};
-  return {marker("obj_sensor4j2", inner), marker("obj_sensor3j2", kOuterMarker)};
+  if (on_left) {
+    return {marker("obj_sensor1j2", -kOuterMarker), marker("obj_sensor2j2", -kInnerMarker)};
+  }
+  return {marker("obj_sensor4j2", kInnerMarker), marker("obj_sensor3j2", kOuterMarker)};
+}
+
+// Its inner marker is too low for the platforms above and below to touch.
+Track place_middle_track(Room& room, Slot slot, const Track& full, double height) {
+  Marker& inner = room.create<Marker>({kCentre.x - slot.inward() * kMiddleTierMarker, height},
+                                      slot.on_left() ? "obj_sensor2j2" : "obj_sensor3j2",
+                                      Vec2{kMarkerWidth, Platform::kSize.y});
+  return slot.on_left() ? Track{full.low, inner} : Track{inner, full.high};
 }
 
 // Every axe ends: the cliffs turn it back, and the ceiling and the lake's bed swallow it.
@@ -51,27 +66,31 @@ void place_bounds(Room& room) {
 }
 
 void place_rocks(Room& room) {
-  constexpr Vec2 kSize{4 * kRockLane, 4};
+  constexpr Vec2 kSize{4 * kRockLane, kMarkerWidth};
   const Track track{room.create<Marker>({kCentre.x, 100}, "obj_sensor1asteroid", kSize),
                     room.create<Marker>({kCentre.x, 620}, "obj_sensor2asteroid", kSize)};
   room.create<Rock>(kCentre - Vec2{kRockLane, 0}, Rock::Start::kRising, track);
   room.create<Rock>(kCentre + Vec2{kRockLane, 0}, Rock::Start::kSinking, track);
 }
 
-void place_viking(Room& room, Slot slot, const Track& track, double height) {
-  const Vec2 at{(track.low->position.x + track.high->position.x) / 2, height};
+void place_viking(Room& room, Slot slot, const Track& track, double height, double head_start) {
+  const double middle = (track.low->position.x + track.high->position.x) / 2;
+  const Vec2 at{middle + head_start * Platform::first_direction(slot), height};
   room.create<Platform>(at, slot, track);
   room.create<Viking>(at - Vec2{0, Platform::kSize.y / 2 + Viking::kSoles}, slot);
 }
 
 void place_vikings(Room& room, int players) {
-  const Track left = place_track(room, true, kInnerMarker);
-  const Track right = place_track(room, false, kInnerMarker);
+  const Track left = place_track(room, true);
+  const Track right = place_track(room, false);
   for (const Slot slot : slots_in_play(players)) {
-    const Track& of_its_side = slot.on_left() ? left : right;
-    const Track track =
-        slot.number <= 4 ? of_its_side : place_track(room, slot.on_left(), kMiddleTierMarker);
-    place_viking(room, slot, track, kHeights.at(players - kMinPlayers)[slot]);
+    const Track& full = slot.on_left() ? left : right;
+    const double height = kHeights.at(players - kMinPlayers)[slot];
+    if (slot.number < kFirstMiddleSlot) {
+      place_viking(room, slot, full, height, kHeadStart);
+    } else {
+      place_viking(room, slot, place_middle_track(room, slot, full, height), height, 0);
+    }
   }
 }
 

@@ -31,6 +31,8 @@ constexpr PerSlot<PlatformSlot> kPlatforms{{
 Platform::Platform(Slot slot, Track track)
     : Actor(kPlatforms[slot].type), slot_(slot), track_(std::move(track)) {}
 
+double Platform::first_direction(Slot slot) { return kPlatforms[slot].first_direction; }
+
 void Platform::created() {
   sprite = &slot_.sprite(kPlatformSprites);
   depth = 1;
@@ -39,7 +41,7 @@ void Platform::created() {
 }
 
 void Platform::step() {
-  const double first = kPlatforms[slot_].first_direction;
+  const double first = first_direction(slot_);
   velocity.x = accelerated(velocity.x, reversa ? -first : first);
   animation_speed = random().real(kFlicker);
 
@@ -48,7 +50,7 @@ void Platform::step() {
   if (touches(*this, track_.high)) head(kLeft);
 }
 
-void Platform::head(double sign) { reversa = sign != kPlatforms[slot_].first_direction; }
+void Platform::head(double sign) { reversa = sign != first_direction(slot_); }
 
 void Platform::turn_at(const Marker& marker) {
   if (&marker == track_.low.get()) head(kRight);

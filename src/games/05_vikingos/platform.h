@@ -11,6 +11,9 @@ class Platform final : public Actor {
 
   Platform(Slot slot, Track track);
 
+  // +1 if the slot's platform sets off to the right, -1 if to the left.
+  [[nodiscard]] static double first_direction(Slot slot);
+
   [[nodiscard]] Slot slot() const { return slot_; }
 
  private:

@@ -85,7 +85,6 @@ void Viking::pressed() {
   play(snd_saltarj3);
   body().apply_impulse({0, -kJumpImpulse});
   sprite = &slot().sprite(kJumpingSprites);
-  frame = 0;
   efectosalto = kForceLineFrames;
 }
 

@@ -17,7 +17,7 @@ class ThrownWeapon::Follower final : public Actor {
 
  private:
   void created() override {
-    add_body({.kind = BodyKind::kKinematic, .shape = weapon_->body().spec().shape});
+    add_body({.shape = weapon_->body().spec().shape});  // falls as the weapon does
     senses<Player>()
         .only_if([this](const Player& other) { return weapon_ && other.slot() == weapon_->slot(); })
         .then([this](Player& thrower) { weapon_->strike_thrower(thrower); });
