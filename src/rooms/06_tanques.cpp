@@ -1,7 +1,6 @@
 #include <array>
 
 #include "assets/06_tanques.h"
-#include "effects/prop.h"
 #include "effects/solids.h"
 #include "games/06_tanques/arena.h"
 #include "games/06_tanques/tank.h"
@@ -13,42 +12,55 @@ namespace {
 constexpr Vec2 kCentre = kScreen.centre();
 constexpr Rect kArena{36, 56, 1244, 664};
 
-// From the centre, for each player count.
-constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kStarts{{
-    {{{-455, 0}, {455, 0}}},
-    {{{-330, 0}, {325, 245}, {325, -245}}},
-    {{{-455, 245}, {455, 245}, {455, -245}, {-455, -245}}},
-    {{{-190, 240}, {325, 245}, {325, -245}, {-190, -240}, {-475, 0}}},
-    {{{-190, 240}, {190, 240}, {190, -240}, {-190, -240}, {-475, 0}, {475, 0}}},
+struct Start {
+  Vec2 from_centre;
+  Angle facing = 180_deg;
+};
+
+// For each player count. Every tank starts on the side of its button, and behind cover.
+constexpr std::array<PerSlot<Start>, kMaxPlayers - kMinPlayers + 1> kStarts{{
+    {{{{-455, 0}, 0_deg}, {{455, 0}}}},
+    {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}, 0_deg}}},
+    {{{{-410, 240}}, {{410, 240}}, {{410, -240}, 90_deg}, {{-410, -240}}}},
+    {{{{-400, 250}}, {{420, 250}}, {{420, -250}}, {{-400, -250}}, {{-450, 0}}}},
+    {{{{-410, 250}},
+      {{410, 250}},
+      {{410, -250}, 270_deg},
+      {{-410, -250}},
+      {{-470, 0}},
+      {{470, 0}, 90_deg}}},
 }};
 
-// The two halves mirror each other, as the turns of the tanks that start in them do.
+// One above the middle line, and one as far below it.
 template <class T>
 void place_pair(Room& room, Vec2 from_centre) {
+  room.create<T>(kCentre + scaled(from_centre, {1, -1}));
   room.create<T>(kCentre + from_centre);
-  room.create<T>(kCentre + scaled(from_centre, {-1, 1}));
 }
 
-// Something stands between every two neighbours, so that nobody is shot where they start.
-void place_cover(Room& room) {
-  for (const double side : {-1, 1}) {
-    room.create<Bonfire>(kCentre + Vec2{0, side * 212});
-    room.create<Bush>(kCentre + Vec2{0, side * 274});
-  }
-  place_pair<IceHole>(room, {205, 0});
-  place_pair<Rock>(room, {325, -122});
-  place_pair<Bush>(room, {378, -158});
-  place_pair<Block>(room, {325, 122});
-  place_pair<Bush>(room, {384, 160});
+// The left half for a `side` of -1, the right for 1. Every lane is wide enough for a tank.
+void place_half(Room& room, double side) {
+  room.create<IceHole>(kCentre + Vec2{side * 200, 0});
+  place_pair<Bush>(room, {side * 200, 74});
+  place_pair<Block>(room, {side * 73, 274});
+  place_pair<Rock>(room, {side * 440, 120});
+  place_pair<Barrel>(room, {side * 582, 165});
 }
 
-// The four in the middle stand rim to rim, and go off as a chain.
-void place_barrels(Room& room) {
-  for (const double link : {-3, -1, 1, 3}) {
+// An odd number of tanks cannot share the halves equally, and the bushes make up for it: of three,
+// the two on the right are kept apart, and of five they have less to hide behind.
+void place_end_bushes(Room& room, int players) {
+  place_pair<Bush>(room, {-373, 120});
+  if (players != 5) place_pair<Bush>(room, {373, 120});
+  if (players == 3) room.create<Bush>(kCentre + Vec2{500, 0});
+}
+
+// A barrel heeds only the newest explosion, so the three of the chain stand rim to rim, where each
+// is within reach of both the others.
+void place_middle(Room& room) {
+  place_pair<Hut>(room, {0, 264});
+  for (const double link : {-2, 0, 2})
     room.create<Barrel>(kCentre + Vec2{0, link * Barrel::kRadius});
-  }
-  place_pair<Barrel>(room, {578, 160});
-  place_pair<Barrel>(room, {578, -160});
 }
 
 }  // namespace
@@ -56,14 +68,13 @@ void place_barrels(Room& room) {
 void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_tanques});
   place_walls_around(room, kArena);
-  place_cover(room);
-  if (players == 4) place_pair<Rock>(room, {462, 0});  // between the corners of each end
-  place_barrels(room);
+  place_half(room, -1);
+  place_half(room, 1);
+  place_end_bushes(room, players);
+  place_middle(room);
   for (const Slot slot : slots_in_play(players)) {
-    const Vec2 start = kCentre + kStarts.at(players - kMinPlayers)[slot];
-    room.create<Prop>(start, spr_salida_tanque, layer::kScenery).tint = slot.colour();
-    // Each tank starts as the mirror image of the one across from it.
-    room.create<Tank>(start, slot, slot == Slot{5} ? 180_deg : 0_deg);
+    const Start& start = kStarts.at(players - kMinPlayers)[slot];
+    room.create<Tank>(kCentre + start.from_centre, slot, start.facing);
   }
 }
 

@@ -126,12 +126,28 @@ TEST_F(Tanks, TheFourthHitBlowsATankUpAndItsBlastCostsANeighbourOnePoint) {
 }
 
 TEST(TankArena, TheWholeChainOfBarrelsGoesOffFromAnyLink) {
-  for (const double link : {-63, -21, 21, 63}) {
+  for (const double link : {-42, 0, 42}) {
     Match match(kTanks, 6);
     match.room().nearest<Barrel>(kCentre + Vec2{0, link})->remove();
     match.step(5);
-    EXPECT_EQ(match.count<DebrisDecal>(), 4);
+    EXPECT_EQ(match.count<DebrisDecal>(), 3);
     EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{});
+  }
+}
+
+TEST(TankArena, NoTankStartsWithAClearShotAtAnother) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    for (int gunner = 1; gunner <= players; ++gunner) {
+      for (int target = 1; target <= players; ++target) {
+        if (target == gunner) continue;
+        Match match(kTanks, players);
+        auto& tank = match.player<Tank>(gunner);
+        tank.angle = direction(tank.position, match.player<Tank>(target).position);
+        match.hold(gunner, 30);
+        match.step(150);
+        EXPECT_EQ(match.score(target), 0) << gunner << " at " << target << " of " << players;
+      }
+    }
   }
 }
 

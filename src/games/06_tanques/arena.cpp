@@ -12,21 +12,22 @@ Rock::Rock() : Obstacle("obj_piedra_tan", spr_piedra_tan, Shape::circle(35)) {}
 
 Block::Block() : Obstacle("obj_block", spr_block, Shape::box(60, 60)) {}
 
-Bush::Bush() : Obstacle("obj_arbusto_tan", spr_arbusto_tan, Shape::circle(29)) {}
+Bush::Bush() : Obstacle("obj_arbusto_tan", spr_arbusto_tan, Shape::circle(32)) {}
 
 IceHole::IceHole() : Obstacle("obj_colision_tanque", spr_agujero_hielo, Shape::circle(42)) {
   depth = layer::kDecals - 1;
 }
 
-Bonfire::Bonfire() : Obstacle("obj_obst_copt", spr_hoguera, Shape::circle(28)) {}
+Hut::Hut() : Obstacle("obj_obst_copt", spr_cabana, Shape::box(84, 76)) {
+  depth = layer::kDecals - 1;  // under its own smoke
+}
 
-void Bonfire::created() {
+void Hut::created() {
   Obstacle::created();
-  animation_speed = 0.15;
   smoke_.set(10);
 }
 
-void Bonfire::smoke() {
+void Hut::smoke() {
   show_rising_smoke(room(), spr_humo, position, {EffectSize::kMedium, kGrey, EffectLayer::kBelow});
   smoke_.set(random().whole(10, 20));
 }

@@ -32,15 +32,16 @@ class IceHole final : public Obstacle {
   IceHole();
 };
 
-class Bonfire final : public Obstacle {
+// Smokes from its stovepipe.
+class Hut final : public Obstacle {
  public:
-  Bonfire();
+  Hut();
 
  private:
   void created() override;
   void smoke();
 
-  Alarm smoke_{*this, &Bonfire::smoke};
+  Alarm smoke_{*this, &Hut::smoke};
 };
 
 // Explodes when it is removed: by a shell, by a tank or by an explosion nearby.

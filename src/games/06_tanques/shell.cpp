@@ -31,7 +31,7 @@ void Shell::created() {
             .fixed_rotation = true,
             .bullet = true});
   collides_with<Rock>().then([this] { bounce(snd_balaroca); });
-  collides_with<Bonfire>().then([this] { bounce(snd_palo); });
+  collides_with<Hut>().then([this] { bounce(snd_palo); });
   collides_with<Block>().then([this] { bounce(snd_golpebola42); });
   collides_with<Wall>().then([this] { bounce(snd_balaseco); });
   collides_with<PlayerButton>().then([this] { bounce(snd_balaseco); });

@@ -26,6 +26,10 @@ constexpr double kRecoil = 30;
 constexpr double kBlastImpulse = 100;
 constexpr double kBarrelImpulse = 500;
 constexpr std::array kSmokeOdds{50, 30, 10};  // one puff in so many frames, by points lost
+constexpr double kSmokeSpread = 25;
+constexpr double kTrackDistance = 20;
+constexpr int kWreckExplosions = 3;
+constexpr double kWreckSpread = 16;
 constexpr Vec2 kShadowOffset{5, 7};
 
 // The recoil sets a driving tank back 12 units, a blast 40 and a rammed barrel about 120.
@@ -78,7 +82,8 @@ void Tank::created() {
 void Tank::removed() {
   shed_scraps(50);
   play(snd_explo8bit);
-  for (int i = 0; i < 3; ++i) create<Explosion>(random().point_near(position, 16));
+  for (int i = 0; i < kWreckExplosions; ++i)
+    create<Explosion>(random().point_near(position, kWreckSpread));
 }
 
 void Tank::held() {
@@ -149,13 +154,13 @@ void Tank::fire() {
 void Tank::smoke_if_damaged() {
   if (score() < 0 && !out_of_lives()) crearhumito = random().rounded(0, kSmokeOdds[-score() - 1]);
   if (crearhumito != 1) return;
-  auto& puff = create<SmokePuff>(random().point_near(position, 25));
+  auto& puff = create<SmokePuff>(random().point_near(position, kSmokeSpread));
   puff.set_scale(random().real(0.1, 0.3));
 }
 
 void Tank::leave_tracks() {
   for (const Angle side : {135_deg, -135_deg}) {
-    create<TrackMark>(position + polar(20, angle + side)).angle = angle;
+    create<TrackMark>(position + polar(kTrackDistance, angle + side)).angle = angle;
   }
   crearhuella = kTrackFrames;
 }

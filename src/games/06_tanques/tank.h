@@ -10,7 +10,8 @@ class Barrel;
 // the turn. Shells, barrels and blasts cost a point each.
 class Tank final : public Contender {
  public:
-  static constexpr double kRadius = 36;
+  // Any larger, and a tank that is pushed on while it fires would run into its own shell.
+  static constexpr double kRadius = 40;
 
   // Slots 2 and 4 start facing left, however they are placed.
   Tank(Slot slot, Angle facing);

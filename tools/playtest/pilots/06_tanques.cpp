@@ -38,7 +38,7 @@ class TankPilot final : public playtest::Pilot {
   }
 
   [[nodiscard]] bool blocked(const Tank& self) const {
-    const Vec2 ahead = self.position + polar(60, self.angle);
+    const Vec2 ahead = self.position + polar(Tank::kRadius + 24, self.angle);
     return !kScreen.grown(-50).contains(ahead) ||
            room().nearest<SolidProp>(ahead)->distance_to(ahead) < 10;
   }
