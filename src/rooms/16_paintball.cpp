@@ -16,10 +16,10 @@ constexpr Rect kField{30, 54, 1250, 666};
 // From the centre, for each player count.
 constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kStarts{{
     {{{-470, 0}, {470, 0}}},
-    {{{-340, 0}, {360, 240}, {360, -240}}},
-    {{{-420, 240}, {420, 240}, {420, -240}, {-420, -240}}},
-    {{{-300, 245}, {300, 245}, {300, -245}, {-300, -245}, {-470, 0}}},
-    {{{-270, 245}, {270, 245}, {270, -245}, {-270, -245}, {-440, 0}, {440, 0}}},
+    {{{-200, 245}, {400, 245}, {400, -245}}},
+    {{{-280, 245}, {280, 245}, {280, -245}, {-280, -245}}},
+    {{{-320, 245}, {300, 245}, {300, -245}, {-320, -245}, {-470, 0}}},
+    {{{-320, 245}, {320, 245}, {320, -245}, {-320, -245}, {-470, 0}, {470, 0}}},
 }};
 
 // Everybody turns clockwise, so the field is fairest if half a turn leaves it the same.
@@ -29,14 +29,16 @@ void place_pair(Room& room, Vec2 from_centre) {
   room.create<T>(kCentre - from_centre);
 }
 
+// A wedge of bushes and boulders shields each end from the middle, and a hedge from the corners.
 void place_cover(Room& room) {
   for (const double side : {-1, 1}) {
-    place_pair<Bush>(room, {345, side * 122});
-    place_pair<Cone>(room, {400, side * 122});
-    place_pair<Boulder>(room, {135, side * 118});
+    place_pair<Bush>(room, {365, side * 122});
+    place_pair<Cone>(room, {418, side * 122});
+    place_pair<Bush>(room, {168, side * 102});
+    place_pair<Boulder>(room, {212, side * 55});
   }
   place_pair<Bush>(room, {0, 250});
-  place_pair<Bush>(room, {245, 0});
+  place_pair<Bush>(room, {252, 0});
   place_pair<FlatStone>(room, {585, -150});
   place_pair<FlatStone>(room, {-54, 274});
 }

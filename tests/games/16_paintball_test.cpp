@@ -41,7 +41,7 @@ TEST_F(Paintball, APressFiresOneBallAcrossTheFieldAndAHoldWalks) {
   const Vec2 start = first.position;
   hold(1, 60);
   EXPECT_EQ(heard(snd_camina), 1);
-  EXPECT_GT(first.position.x, start.x + 100);
+  EXPECT_GT(first.position.x, start.x + 220);
   EXPECT_GT(count("obj_tierra_splash"), 0);
   EXPECT_EQ(heard(snd_click), 3);
   EXPECT_EQ(first.angle, -4_deg);
@@ -96,6 +96,19 @@ TEST_F(Paintball, ARedBarrelThrowsTwiceAsHardAndABlueOneAddsPoison) {
   EXPECT_TRUE(player<Shooter>(1).visible);
   EXPECT_EQ(score(1), -1);
   EXPECT_EQ(score(2), -2);
+}
+
+TEST_F(Paintball, AThrowEndsSoonEvenIfThePlayerWalksOn) {
+  auto& first = player<Shooter>(1);
+  down(1);
+  step(2);
+  newest<Ball>().remove();
+  room().create<BigExplosion>(first.position - Vec2{80, 0});
+  step();
+  ASSERT_GT(first.speed(), 50);
+  step(30);
+  EXPECT_LT(first.speed(), 7);
+  EXPECT_LT(first.position.x, player<Shooter>(2).position.x - 200);
 }
 
 TEST_F(Paintball, ABarrelSetsOffItsNeighbourOfEitherKind) {

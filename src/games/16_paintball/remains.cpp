@@ -2,12 +2,13 @@
 
 #include "assets/16_paintball.h"
 #include "effects/animations.h"
+#include "games/kit/spin.h"
 
 namespace kandoria::paintball {
 namespace {
 
 constexpr int kLyingFrame = 5;
-constexpr double kCapInertia = 0.05;  // its torque starts it at 19 degrees a frame
+constexpr double kCapTorque = 1;
 
 }  // namespace
 
@@ -26,8 +27,8 @@ void DeadBody::animation_ended() {
 void Cap::created() {
   sprite = &spr_gorrasola;
   depth = layer::kDecals - 2;
-  add_body({.inertia = kCapInertia, .spin_drag = 0.03});
-  body().apply_torque(random().pick({1, -1}));
+  add_body({.inertia = inertia_for(kCapTorque, 19_deg), .spin_drag = 0.03});
+  body().apply_torque(random().pick({kCapTorque, -kCapTorque}));
 }
 
 }  // namespace kandoria::paintball

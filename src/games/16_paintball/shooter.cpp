@@ -22,20 +22,25 @@ constexpr int kPoisonGrace = 60;
 constexpr int kStandingFrame = 1;
 constexpr double velocidad = 15;  // the walking force
 constexpr double kIdleTurn = 4;   // clockwise
-constexpr double kIdleBraking = 1.2;
+constexpr double kBraking = 1.2;
 constexpr double kStride = 16;  // units walked for each frame of the sprite
 constexpr double kAudibleSpeed = 0.5;
 constexpr double kDirtSpeed = 1;
+constexpr double kHeelDistance = 15;
+constexpr double kCapScatter = 10;
+constexpr int kFirstSlotDirtFrames = 10;  // after a release
 constexpr double kMuzzleDistance = 40;
 constexpr double kRecoil = 0.8;
 constexpr double kBlastImpulse = 50;
 constexpr double kBigBlastImpulse = 100;
 constexpr Vec2 kShadowOffset{5, 7};
 
-// A walk reaches 6 units a frame. The two blasts throw a standing player about 130 and 260 units.
-constexpr double kMass = 2;
-constexpr double kDrag = 0.02;
+// The lighter a player, the brisker its start. This is the least mass at which the physics can
+// still carry the whole of a big blast.
+constexpr double kMass = 1;
 constexpr double kTopSpeed = kBigBlastImpulse / kMass;
+constexpr double kDrag = 0.01;
+constexpr double kEasyPace = 4.5;  // a walk settles about 1 above it
 
 struct ShooterSlot {
   TypeName type;
@@ -82,7 +87,7 @@ void Shooter::removed() {
   play(snd_error);
   burst(room(), obj_particulasfondo, 50, sprite_area(), {&slot().sprite(kColourParticles)});
   create<DeadBody>(position).angle = angle;
-  auto& cap = create<Cap>(random().point_near(position, 10));
+  auto& cap = create<Cap>(random().point_near(position, kCapScatter));
   cap.frame = slot().index();
   if (slot() == Slot{1}) cap.angle = random().angle();
 }
@@ -101,7 +106,7 @@ void Shooter::pressed() {
 void Shooter::released() {
   avanzando = sonar = false;
   frame = kStandingFrame;
-  if (slot() == Slot{1}) creartierra = 10;
+  if (slot() == Slot{1}) creartierra = kFirstSlotDirtFrames;
 }
 
 void Shooter::step() {
@@ -126,7 +131,7 @@ void Shooter::draw(Canvas& canvas) {
 
 void Shooter::turn_on_the_spot() {
   body().rotate(kIdleTurn);
-  velocity = velocity / kIdleBraking;
+  velocity = velocity / kBraking;
   animation_speed = 0;
 }
 
@@ -134,6 +139,13 @@ void Shooter::walk() {
   body().fix_rotation();
   animation_speed = speed() / kStride;
   body().apply_force(polar(velocidad, angle));
+  drag_feet();
+}
+
+// The ground brakes only what exceeds an easy pace, so it ends a throw without slowing a start.
+void Shooter::drag_feet() {
+  const double excess = speed() - kEasyPace;
+  if (excess > 0) velocity = velocity * ((kEasyPace + excess / kBraking) / speed());
 }
 
 void Shooter::footstep() {
@@ -171,7 +183,7 @@ void Shooter::lose_point() {
 
 void Shooter::kick_up_dirt() {
   if (speed() <= kDirtSpeed || --creartierra >= 0) return;
-  const Vec2 heels = position - polar(15, angle);
+  const Vec2 heels = position - polar(kHeelDistance, angle);
   create<Prop>(heels, spr_tierra_splash, layer::kScenery, "obj_tierra_splash").angle = angle;
   creartierra = kDirtFrames;
 }

@@ -10,7 +10,7 @@ namespace kandoria::paintball {
 // and poison cost a point each.
 class Shooter final : public Contender {
  public:
-  static constexpr double kRadius = 30;
+  static constexpr double kRadius = 33;
 
   Shooter(Slot slot, Angle facing);
 
@@ -26,6 +26,7 @@ class Shooter final : public Contender {
 
   void turn_on_the_spot();
   void walk();
+  void drag_feet();
   void footstep();
   void flinch();
   void suffer(const Blast* blast, double impulse);
