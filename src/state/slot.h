@@ -24,6 +24,7 @@ struct Slot {
     return static_cast<Key>(static_cast<int>(Key::kF1) + index());
   }
   [[nodiscard]] constexpr bool on_left() const { return number == 1 || number == 4 || number == 5; }
+  [[nodiscard]] constexpr bool even() const { return number % 2 == 0; }
   // The sign of x towards the middle of the screen.
   [[nodiscard]] constexpr double inward() const { return on_left() ? 1 : -1; }
 

@@ -11,10 +11,10 @@ namespace {
 constexpr int kStartDelay = 10;
 constexpr int kBlinkFrames = 5;
 constexpr int kKnockOutDelay = 60;
+constexpr double kIdleTurn = 4;
 constexpr double kWalkForce = 2;
 constexpr double kPushImpulse = 0.2;
 constexpr double kIdleBraking = 1.3;
-constexpr double kStride = 24;  // units walked for each frame of the sprite
 constexpr Vec2 kShadowOffset{10, 10};
 
 // A push moves a locked pair about 30 units, so a lead of ten presses wins from the middle.
@@ -25,29 +25,23 @@ constexpr double kTopSpeed = 5.5;
 
 struct WrestlerSlot {
   TypeName type;
-  double idle_turn;  // clockwise
-  Angle front;       // from the drawn angle
   const Sound* pain;
 };
 
 constexpr PerSlot<WrestlerSlot> kWrestlers{{
-    {"obj_jugsumo1", +4, 0_deg, &snd_dolor},
-    {"obj_jugsumo2", -4, 180_deg, &snd_dolor2},
-    {"obj_jugsumo3", +4, 0_deg, &snd_dolor3},
-    {"obj_jugsumo4", -4, 180_deg, &snd_dolor},
-    {"obj_jugsumo5", +4, 0_deg, &snd_dolor2},
-    {"obj_jugsumo6", -4, 180_deg, &snd_dolor3},
+    {"obj_jugsumo1", &snd_dolor},
+    {"obj_jugsumo2", &snd_dolor2},
+    {"obj_jugsumo3", &snd_dolor3},
+    {"obj_jugsumo4", &snd_dolor},
+    {"obj_jugsumo5", &snd_dolor2},
+    {"obj_jugsumo6", &snd_dolor3},
 }};
 
 }  // namespace
 
 Wrestler::Wrestler(Slot slot, Angle facing) : Contender(kWrestlers[slot].type, slot, kStartDelay) {
-  face(facing);
+  gait_.face(facing);
 }
-
-Angle Wrestler::front() const { return angle + kWrestlers[slot()].front; }
-
-void Wrestler::face(Angle way) { angle = way - kWrestlers[slot()].front; }
 
 void Wrestler::created() {
   Contender::created();
@@ -78,22 +72,16 @@ void Wrestler::step() {
   if (casimuerto) {
     velocity = {};
   } else if (!locked()) {
-    avanzando ? walk() : turn_on_the_spot();
+    avanzando ? gait_.run(kWalkForce) : turn_on_the_spot();
   }
   if (last_one_standing()) take_the_win();
 }
 
 void Wrestler::turn_on_the_spot() {
-  body().rotate(kWrestlers[slot()].idle_turn);
+  gait_.turn(kIdleTurn);
   velocity = velocity / kIdleBraking;
   animation_speed = 0;
   frame = 0;
-}
-
-void Wrestler::walk() {
-  body().fix_rotation();
-  animation_speed = speed() / kStride;
-  body().apply_force(polar(kWalkForce, front()));
 }
 
 // The lower slot of the two makes the lock.
@@ -101,8 +89,8 @@ void Wrestler::lock_with(Wrestler& partner) {
   if (partner.slot() < slot()) return;
   if (locked() || partner.locked() || out() || partner.out()) return;
 
-  face(direction(position, partner.position));
-  partner.face(front() + 180_deg);
+  gait_.face(direction(position, partner.position));
+  partner.gait_.face(front() + 180_deg);
   unidos = partner.unidos = room().physics().join(
       *this, partner, RevoluteJoint{.anchor = position, .limits = kLocked, .collide = true});
   velocity = partner.velocity = {};

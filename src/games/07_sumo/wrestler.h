@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/contender.h"
+#include "games/kit/gait.h"
 
 namespace kandoria::sumo {
 
@@ -12,7 +13,7 @@ class Wrestler final : public Contender {
 
   Wrestler(Slot slot, Angle facing);
 
-  [[nodiscard]] Angle front() const;
+  [[nodiscard]] Angle front() const { return gait_.front(); }
   [[nodiscard]] bool locked() const { return static_cast<bool>(pegado); }
   [[nodiscard]] bool out() const { return casimuerto; }
 
@@ -25,9 +26,7 @@ class Wrestler final : public Contender {
   void step() override;
   void draw(Canvas& canvas) override;
 
-  void face(Angle way);
   void turn_on_the_spot();
-  void walk();
   void lock_with(Wrestler& partner);
   void unlock();
   void step_out();
@@ -41,6 +40,7 @@ class Wrestler final : public Contender {
   Ref<Wrestler> pegado;  // the wrestler it is locked to
   Joint unidos;          // their lock, which both hold
 
+  Gait gait_{*this, slot().even()};
   Alarm blink_{*this, &Wrestler::blink};
   Alarm knock_out_{*this, &Wrestler::leave_the_ring};
 };
