@@ -8,22 +8,32 @@ namespace kandoria::botes {
 namespace {
 
 constexpr Vec2 kCentre = kScreen.centre();
-constexpr double kIsletRadius = 60;
-constexpr double kRockRadius = 30;
-constexpr std::array<Vec2, 2> kRocks{{{410, 360}, {870, 360}}};
-constexpr Vec2 kStartRadii{440, 270};
+
+// Each boat starts by its own button.
+constexpr PerSlot<Vec2> kMoorings{
+    {{205, 655}, {1075, 655}, {1075, 65}, {205, 65}, {190, 360}, {1090, 360}}};
+
+// An island and two sandbars part the lagoon into four channels, so that the way to a man is seldom
+// straight. Every channel has room for a boat to turn.
+void place_land(Room& room) {
+  constexpr double kIslandWidth = 92;
+  constexpr double kSandbarWidth = 56;
+  room.create<Wall>(kCentre, Shape::line({{0, -92}, {0, 92}}, kIslandWidth));
+  for (const double side : {-1, 1}) {
+    const Shape sandbar =
+        Shape::line({{side * 256, -124}, {side * 282, -44}, {side * 282, 44}, {side * 256, 124}},
+                    kSandbarWidth);
+    room.create<Wall>(kCentre, sandbar);
+  }
+}
 
 }  // namespace
 
 void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_laguna});
-  room.create<Wall>(kCentre, Shape::circle(kIsletRadius)).sprite = &spr_islote;
-  for (const Vec2 rock : kRocks) {
-    room.create<Wall>(rock, Shape::circle(kRockRadius)).sprite = &spr_escollo;
-  }
+  place_land(room);
   for (const Slot slot : slots_in_play(players)) {
-    const Vec2 start = kCentre + scaled(polar(1, seat_around_circle(slot, players)), kStartRadii);
-    room.create<Boat>(start, slot, direction(start, kCentre));
+    room.create<Boat>(kMoorings[slot], slot, direction(kMoorings[slot], kCentre));
   }
   room.create<Controller>({});
 }

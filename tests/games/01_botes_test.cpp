@@ -95,6 +95,8 @@ TEST(Boats, ALastingPushSoundsOnceOnABoatAndTwiceASecondOnAWall) {
   EmptyLagoon boats;
   boats.player<Boat>(1).position = kOpenWater - Vec2{62, 0};
   boats.player<Boat>(2).position = kOpenWater + Vec2{62, 0};
+  boats.player<Boat>(1).angle = 0_deg;
+  boats.player<Boat>(2).angle = 180_deg;
   boats.down(1);
   boats.down(2);
   boats.step(20);
@@ -102,6 +104,7 @@ TEST(Boats, ALastingPushSoundsOnceOnABoatAndTwiceASecondOnAWall) {
 
   EmptyLagoon wall;
   wall.player<Boat>(1).position = kOpenWater - Vec2{62, 0};
+  wall.player<Boat>(1).angle = 0_deg;
   place_wall(wall.room(), Rect::at(kOpenWater - Vec2{0, 50}, {50, 100}));
   wall.hold(1, 85);
   EXPECT_EQ(wall.heard(snd_impactonavesj8), 3);

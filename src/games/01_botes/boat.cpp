@@ -19,11 +19,12 @@ constexpr double kDriveForce = 20;
 constexpr double kSpeedLimit = 10;  // on each axis
 constexpr double kSternOffset = 50;
 constexpr Vec2 kSprayArea{60, 60};
+constexpr int kSprayPerFrame = 2;
 constexpr int kWallSoundPause = 30;
 
-// It cruises at 5.8 units a frame, and glides on for about two lengths.
-constexpr double kMass = 2.25;
-constexpr double kDrag = 0.025;
+// It cruises at 6 units a frame, and glides on for about three lengths.
+constexpr double kMass = 3;
+constexpr double kDrag = 0.018;
 
 constexpr PerSlot<TypeName> kTypes{{"obj_jugador1_j1", "obj_jugador2_j1", "obj_jugador3_j1",
                                     "obj_jugador4_j1", "obj_jugador5_j1", "obj_jugador6_j1"}};
@@ -72,7 +73,7 @@ void Boat::step() {
 void Boat::sail() {
   body().fix_rotation(avanzando);
   if (avanzando) {
-    burst(room(), obj_particulas_sinfisica, 2, Rect::around(position, kSprayArea),
+    burst(room(), obj_particulas_sinfisica, kSprayPerFrame, Rect::around(position, kSprayArea),
           {&spr_part_neutra, &spr_part_humo1});
     body().apply_force(polar(kDriveForce, angle));
   } else {

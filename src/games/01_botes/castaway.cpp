@@ -15,6 +15,7 @@ constexpr std::array kRescueSounds{&snd_salvado1, &snd_salvado2};
 void Castaway::created() {
   sprite = &spr_hombrecito;
   animation_speed = 0.1;
+  solid = true;  // the next man is not placed on top of this one
   add_body({.kind = BodyKind::kStatic, .shape = Shape::circle(kRadius)});
   senses<Boat>().then(&Castaway::board);
   next_ripple_.set(kFramesBetweenRipples);

@@ -9,8 +9,10 @@ namespace {
 
 constexpr int kCastaways = 2;
 constexpr Rect kCastawayWaters{192, 128, 1088, 592};
-constexpr double kClearance = 70;  // between a new man and any boat, wall or button
+constexpr double kClearance = 44;  // between a new man and any boat, man, wall or button
 constexpr double kWeatherStartX = 1500;
+constexpr std::array<double, 4> kCloudLanes{64, 208, 352, 496};
+constexpr Range kStreakLanes{10, 576};
 constexpr double kWaterSoundGain = 0.5;
 
 }  // namespace
@@ -34,12 +36,12 @@ void Controller::step() {
 }
 
 void Controller::send_cloud() {
-  create<SeaCloud>({kWeatherStartX, random().pick({64.0, 208.0, 352.0, 496.0})});
+  create<SeaCloud>({kWeatherStartX, random().pick(kCloudLanes)});
   await_cloud();
 }
 
 void Controller::send_streak() {
-  create<Streak>({kWeatherStartX, random().real(10, 576)});
+  create<Streak>({kWeatherStartX, random().real(kStreakLanes)});
   await_streak();
 }
 
