@@ -20,14 +20,22 @@ constexpr std::array<PerSlot<Angle>, kMaxPlayers - kMinPlayers + 1> kSeats{{
     {{250_deg, 290_deg, 78_deg}},
     {{235_deg, 305_deg, 55_deg, 125_deg}},
     {{255_deg, 285_deg, 55_deg, 90_deg, 125_deg}},
-    {{270_deg, 305_deg, 90_deg, 125_deg, 235_deg, 55_deg}},
+    {{270_deg, 296_deg, 90_deg, 116_deg, 244_deg, 64_deg}},
 }};
 
-// The boards of one half, from the centre: goal post to goal post, with the corners cut off so that
-// the ball cannot die in them.
-constexpr std::array<Vec2, 6> kBoards{
-    {{-460, -146}, {-460, -222}, {-370, -312}, {370, -312}, {460, -222}, {460, -146}}};
-constexpr std::array<Vec2, 2> kFlowers{{{-464, -312}, {464, -312}}};
+// The boards of one half, from the centre: goal post to goal post, below the menu button. The round
+// corners carry the ball on to the goal mouth, so that it cannot die in them.
+constexpr std::array<Vec2, 10> kBoards{{{-460, -146},
+                                        {-449, -209},
+                                        {-416, -258},
+                                        {-367, -291},
+                                        {-304, -302},
+                                        {304, -302},
+                                        {367, -291},
+                                        {416, -258},
+                                        {449, -209},
+                                        {460, -146}}};
+constexpr std::array<Vec2, 2> kFlowers{{{-462, -296}, {462, -296}}};
 constexpr double kBoardThickness = 50;
 constexpr double kLongestBoard = 130;
 constexpr Surface kBoardSurface{.bounce = 0.8};

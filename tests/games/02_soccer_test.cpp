@@ -14,7 +14,8 @@ constexpr Vec2 kInLeftGoal{150, 300};
 constexpr Vec2 kInRightGoal{1130, 300};
 
 void touch_ball(Match& match, int slot) {
-  match.player<Footballer>(slot).position = match.newest<Ball>().position + Vec2{0, 45};
+  match.player<Footballer>(slot).position =
+      match.newest<Ball>().position + Vec2{0, Footballer::kRadius + Ball::kRadius - 4};
   match.step(2);
 }
 
@@ -126,7 +127,7 @@ TEST(Soccer, AFootballerStaysOutOfTheGoalButReachesAnyBallThatHasNotScored) {
 }
 
 TEST(Soccer, TheBallNeverLeavesThePitchInAScrum) {
-  constexpr Rect kPitchAndGoals{110, 56, 1170, 680};
+  constexpr Rect kPitchAndGoals{110, 66, 1170, 670};
   Match match(kSoccer, 6);
   match.set_pilots(kSlots);
   EXPECT_FALSE(match.step_until(

@@ -11,34 +11,18 @@ namespace kandoria::soccer {
 namespace {
 
 constexpr double kRunForce = 120;
-constexpr double kStride = 24;  // units run for each frame of the sprite
+constexpr double kIdleTurn = 4;
 
 // It runs at 6.1 units a frame, and is nearly that fast after half a second.
 constexpr double kMass = 3.3;
 constexpr double kDrag = 0.09;
 
-struct FootballerSlot {
-  TypeName type;
-  double idle_turn;  // clockwise
-  Angle front;       // from the drawn angle
-};
-
-constexpr PerSlot<FootballerSlot> kFootballers{{
-    {"obj_jugadorj1", +4, 0_deg},
-    {"obj_jugador2j1", -4, 180_deg},
-    {"obj_jugador3j1", +4, 0_deg},
-    {"obj_jugador4j1", -4, 180_deg},
-    {"obj_jugador5j1", +4, 0_deg},
-    {"obj_jugador6j1", -4, 180_deg},
-}};
+constexpr PerSlot<TypeName> kTypes{{"obj_jugadorj1", "obj_jugador2j1", "obj_jugador3j1",
+                                    "obj_jugador4j1", "obj_jugador5j1", "obj_jugador6j1"}};
 
 }  // namespace
 
-Footballer::Footballer(Slot slot, Angle facing) : Player(kFootballers[slot].type, slot) {
-  angle = facing - kFootballers[slot].front;
-}
-
-Angle Footballer::front() const { return angle + kFootballers[slot()].front; }
+Footballer::Footballer(Slot slot, Angle facing) : Player(kTypes[slot], slot) { gait_.face(facing); }
 
 void Footballer::created() {
   Player::created();
@@ -64,21 +48,15 @@ void Footballer::held() {
 
 void Footballer::step() {
   if (!state().juego) return;
-  avanzando ? run() : turn_on_the_spot();
+  avanzando ? gait_.run(kRunForce) : turn_on_the_spot();
   if (state().sonido) sound_footsteps();
 }
 
 void Footballer::turn_on_the_spot() {
-  body().rotate(kFootballers[slot()].idle_turn);
+  gait_.turn(kIdleTurn);
   velocity = {};
   animation_speed = 0;
   frame = 0;
-}
-
-void Footballer::run() {
-  body().fix_rotation();
-  animation_speed = speed() / kStride;
-  body().apply_force(polar(kRunForce, front()));
 }
 
 // A foot comes down on frames 1 and 6.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/gait.h"
 #include "games/kit/player.h"
 
 namespace kandoria::soccer {
@@ -7,11 +8,11 @@ namespace kandoria::soccer {
 // Turns on the spot until its button is held, then runs. It kicks the ball by touching it.
 class Footballer final : public Player {
  public:
-  static constexpr double kRadius = 30;
+  static constexpr double kRadius = 35;
 
   Footballer(Slot slot, Angle facing);
 
-  [[nodiscard]] Angle front() const;
+  [[nodiscard]] Angle front() const { return gait_.front(); }
   void return_to_start() { position = {xini, yini}; }
 
  private:
@@ -22,13 +23,14 @@ class Footballer final : public Player {
   void draw(Canvas& canvas) override;
 
   void turn_on_the_spot();
-  void run();
   void sound_footsteps();
 
   bool avanzando = false;  // the button is held
   bool puedesonarpaso = true;
   double xini = 0;
   double yini = 0;
+
+  Gait gait_{*this, slot().even()};
 };
 
 }  // namespace kandoria::soccer

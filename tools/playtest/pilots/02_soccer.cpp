@@ -15,6 +15,8 @@ class SoccerPilot final : public playtest::Pilot {
     const auto* self = own<Footballer>();
     const auto* ball = room().oldest<Ball>();
     if (ball->scored()) return false;
+    // Nobody follows every rebound of a ball that rattles about in a scrum.
+    if (button_down() && frames_unchanged() < 12) return true;
 
     const Vec2 meeting = ball->position + ball->velocity * 6;
     const Vec2 goal{meeting.x < self->position.x ? 180.0 : 1100.0, 368};
