@@ -12,6 +12,8 @@ constexpr Vec2 kCentre = kScreen.centre();
 constexpr Rect kFloor = kScreen.grown(-22);  // inside the hamper's rim
 constexpr Rect kOutside = kScreen.grown(40);
 constexpr std::array<Vec2, 3> kTeacups{{kCentre, {900, 170}, {380, 550}}};
+constexpr Vec2 kClasp{640, 10};  // keeps the beetles out from under the menu button
+constexpr double kClaspRadius = 60;
 constexpr double kStartRadius = 200;
 
 void place_rim(Room& room) {
@@ -19,6 +21,7 @@ void place_rim(Room& room) {
   place_wall(room, {kOutside.left, kFloor.bottom, kOutside.right, kOutside.bottom});
   place_wall(room, {kOutside.left, kFloor.top, kFloor.left, kFloor.bottom});
   place_wall(room, {kFloor.right, kFloor.top, kOutside.right, kFloor.bottom});
+  room.create<Wall>(kClasp, Shape::circle(kClaspRadius));
 }
 
 }  // namespace

@@ -20,14 +20,17 @@ constexpr int kDazeFrames = 480;
 constexpr int kGroanDelay = 15;
 constexpr int kBumpSoundPause = 250;
 constexpr int kBlinkFrames = 10;
-constexpr double kStride = 24;  // units run for each frame of the sprite
 constexpr double kSparkReach = 30;
 constexpr double kSmokeReach = 25;
+constexpr Range kSmokeScale{0.1, 0.3};
+constexpr int kFramesPerPuff = 5;  // on average
+constexpr double kSootAlpha = 0.5;
 
-// It runs at 7.1 units a frame. The top speed keeps a boosted run short of a blur.
-constexpr double kMass = 3;
-constexpr double kDrag = 0.105;
-constexpr double kTopSpeed = 12;
+// It runs at 9.5 units a frame, which draws its trail well out from under it. The top speed keeps a
+// boosted run short of a blur.
+constexpr double kMass = 1.3;
+constexpr double kDrag = 0.168;
+constexpr double kTopSpeed = 16;
 
 struct Pace {
   double turn;
@@ -40,29 +43,23 @@ constexpr Pace kDazedPace{1, 0.1, 0.1};
 
 struct EaterSlot {
   TypeName type;
+  Colour color;  // of its trail
   const Sound* chomp;
   const Sprite* spark;
 };
 
 constexpr PerSlot<EaterSlot> kEaters{{
-    {"obj_jugador1j9", &snd_pac1, &spr_part_roja},
-    {"obj_jugador2j9", &snd_pac2, &spr_part_azul},
-    {"obj_jugador3j9", &snd_pac1, &spr_part_verdeclaro},
-    {"obj_jugador4j9", &snd_pac2, &spr_part_amarilla},
-    {"obj_jugador5j9", &snd_pac1, &spr_part_naranja},
-    {"obj_jugador6j9", &snd_pac2, &spr_part_violeta},
+    {"obj_jugador1j9", Colour::hex(0xff0000), &snd_pac1, &spr_part_roja},
+    {"obj_jugador2j9", Colour::hex(0x0000ff), &snd_pac2, &spr_part_azul},
+    {"obj_jugador3j9", Colour::hex(0x008000), &snd_pac1, &spr_part_verdeclaro},
+    {"obj_jugador4j9", Colour::hex(0xffff00), &snd_pac2, &spr_part_amarilla},
+    {"obj_jugador5j9", Colour::hex(0xffa040), &snd_pac1, &spr_part_naranja},
+    {"obj_jugador6j9", Colour::hex(0x800080), &snd_pac2, &spr_part_violeta},
 }};
-
-// The right-hand slots are mirrored: they run against their drawn angle, and turn counterclockwise.
-constexpr Angle front_offset(Slot slot) { return slot.on_left() ? 0_deg : 180_deg; }
 
 }  // namespace
 
-Eater::Eater(Slot slot, Angle facing) : Player(kEaters[slot].type, slot) {
-  angle = facing - front_offset(slot);
-}
-
-Angle Eater::front() const { return angle + front_offset(slot()); }
+Eater::Eater(Slot slot, Angle facing) : Player(kEaters[slot].type, slot) { gait_.face(facing); }
 
 void Eater::created() {
   Player::created();
@@ -93,7 +90,7 @@ void Eater::leave_trail() {
                                                  .y_scale = 6,
                                                  .fade = true,
                                                  .pinch_end = true,
-                                                 .trail_colour = slot().colour()});
+                                                 .trail_colour = kEaters[slot()].color});
   trail_2.depth = depth + 2;
 }
 
@@ -102,22 +99,15 @@ void Eater::held() {
 }
 
 void Eater::step() {
-  avanzando ? run() : turn_on_the_spot();
+  const Pace& pace = explotado ? kDazedPace : kClearPace;
+  if (avanzando) {
+    gait_.run(velocidad * pace.force_share);
+  } else {
+    gait_.turn(pace.turn);
+    velocity = {};
+    animation_speed = pace.idle_animation;
+  }
   if (boosted()) throw_sparks();
-}
-
-void Eater::turn_on_the_spot() {
-  const Pace& pace = explotado ? kDazedPace : kClearPace;
-  body().rotate(slot().on_left() ? pace.turn : -pace.turn);
-  velocity = {};
-  animation_speed = pace.idle_animation;
-}
-
-void Eater::run() {
-  const Pace& pace = explotado ? kDazedPace : kClearPace;
-  body().fix_rotation();
-  animation_speed = speed() / kStride;
-  body().apply_force(polar(velocidad * pace.force_share, front()));
 }
 
 void Eater::boost() {
@@ -164,15 +154,16 @@ void Eater::blink() {
 void Eater::open_eyes() { sprite = &slot().sprite(kEaterSprites); }
 
 void Eater::end_step() {
-  if (!explotado || !random().one_in(5)) return;
+  if (!explotado || !random().one_in(kFramesPerPuff)) return;
   auto& smoke = create<SmokePuff>(random().point_near(position, kSmokeReach));
-  smoke.set_scale(random().real(0.1, 0.3));
+  smoke.set_scale(random().real(kSmokeScale));
 }
 
 void Eater::draw(Canvas& canvas) {
   draw_self(canvas);
   if (!explotado) return;
-  canvas.sprite(*sprite, position, {.frame = frame, .angle = angle, .tint = kBlack, .alpha = 0.5});
+  canvas.sprite(*sprite, position,
+                {.frame = frame, .angle = angle, .tint = kBlack, .alpha = kSootAlpha});
 }
 
 }  // namespace kandoria::pac

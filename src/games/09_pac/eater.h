@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/gait.h"
 #include "games/kit/player.h"
 
 namespace kandoria::pac {
@@ -8,11 +9,11 @@ namespace kandoria::pac {
 // it fast and a bomb makes it slow, each for a time of its own.
 class Eater final : public Player {
  public:
-  static constexpr double kRadius = 30;
+  static constexpr double kRadius = 32;
 
   Eater(Slot slot, Angle facing);
 
-  [[nodiscard]] Angle front() const;
+  [[nodiscard]] Angle front() const { return gait_.front(); }
   [[nodiscard]] bool dazed() const { return explotado; }
   [[nodiscard]] bool boosted() const { return velocidad == kBoostedForce; }
   void boost();
@@ -29,8 +30,6 @@ class Eater final : public Player {
   void draw(Canvas& canvas) override;
 
   void leave_trail();
-  void turn_on_the_spot();
-  void run();
   void throw_sparks();
   void chomp();
   void bump();
@@ -46,6 +45,7 @@ class Eater final : public Player {
   bool sonar = false;               // its chomp sounds
   bool sonarimp = true;             // a bump may sound
 
+  Gait gait_{*this, !slot().on_left()};
   Alarm chomp_{*this, &Eater::chomp};
   Alarm boost_end_{*this, [this] { velocidad = kNormalForce; }};
   Alarm daze_end_{*this, [this] { explotado = false; }};

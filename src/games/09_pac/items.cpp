@@ -19,7 +19,7 @@ Fruit::Fruit() : Item("obj_comidaj1", spr_comida) {}
 
 void Fruit::created() {
   Item::created();
-  frame = random().whole(0, 3);
+  frame = random().whole(0, sprite->frame_count() - 1);
   senses<Eater>().then([this](const Eater& eater) {
     ++eater.score();
     play(snd_fruta);

@@ -22,7 +22,8 @@ class PacPilot final : public playtest::Pilot {
     if (power_up && self->distance_to(*power_up) < self->distance_to(*prize) / 3) prize = power_up;
 
     if (blocked(*self, *prize)) return false;
-    // After a fruitless turn on the spot it settles for a detour.
+    // After a fruitless turn on the spot it settles for a detour, and in the end for any way out.
+    if (!button_down() && frames_unchanged() > 200 && random().one_in(20)) return true;
     const bool impatient = !button_down() && frames_unchanged() > 70;
     const Angle off = abs(turn_between(self->front(), direction(self->position, prize->position)));
     if (button_down()) return off < 30_deg || frames_unchanged() < 18;
