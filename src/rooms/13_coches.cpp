@@ -1,3 +1,4 @@
+#include <span>
 #include <vector>
 
 #include "assets/13_coches.h"
@@ -9,44 +10,65 @@
 namespace kandoria::coches {
 namespace {
 
-// The edges of the asphalt. The infield is so large that a car cannot round it without entering all
-// three lap zones.
-constexpr Rect kOuterEdge{112, 18, 1168, 704};
-constexpr double kOuterRadius = 190;
-constexpr Rect kInnerEdge{300, 168, 980, 436};
-constexpr double kInnerRadius = 120;
-constexpr double kBarrierThickness = 40;
+// A parabola from one point to another, drawn towards a third.
+struct Bend {
+  Vec2 from;
+  Vec2 towards;
+  Vec2 to;
+};
 
-constexpr Vec2 kStartLine{640, 570};
-constexpr Vec2 kGridCentre{570, 570};
-constexpr Vec2 kGridStep{4, 44};  // each lane further out has further to go, and starts ahead
+// The road dips below the menu button, gently enough to be taken without a right turn.
+constexpr std::array<Bend, 8> kOuterBarrier{{
+    {{985, 708}, {1170, 708}, {1170, 534}},
+    {{1170, 186}, {1170, 12}, {1015, 12}},
+    {{1015, 12}, {860, 12}, {790, 45}},
+    {{790, 45}, {720, 78}, {640, 78}},
+    {{640, 78}, {560, 78}, {490, 45}},
+    {{490, 45}, {420, 12}, {265, 12}},
+    {{265, 12}, {110, 12}, {110, 186}},
+    {{110, 534}, {110, 708}, {295, 708}},
+}};
 
+// The infield reaches so far that a car cannot round it without entering all three lap zones.
+constexpr std::array<Bend, 8> kInnerBarrier{{
+    {{860, 428}, {980, 428}, {980, 302}},
+    {{980, 302}, {980, 176}, {870, 176}},
+    {{870, 176}, {790, 176}, {730, 215}},
+    {{730, 215}, {660, 260}, {560, 246}},
+    {{560, 246}, {296, 209}, {296, 380}},
+    {{296, 380}, {296, 520}, {400, 520}},
+    {{400, 520}, {460, 520}, {505, 474}},
+    {{505, 474}, {550, 428}, {620, 428}},
+}};
+constexpr double kBarrierThickness = 20;
+
+constexpr Vec2 kStartLine{760, 568};
+constexpr Vec2 kGridCentre{688, 568};
+constexpr Vec2 kGridStep{2, 43};  // each lane further out has further to go, and starts ahead
+
+// The second heap parts the road into a short, oily lane and a long, clean one.
 constexpr std::array<Vec2, 6> kTyres{
-    {{1148, 280}, {1148, 240}, {1113, 260}, {280, 280}, {280, 320}, {245, 300}}};
-constexpr std::array<Vec2, 3> kOilPatches{{{1002, 385}, {520, 48}, {330, 625}}};
-constexpr std::array<Vec2, 8> kCones{{{930, 640},
-                                      {975, 618},
-                                      {1015, 588},
-                                      {760, 142},
-                                      {715, 142},
-                                      {670, 142},
-                                      {165, 440},
-                                      {175, 485}}};
+    {{1140, 280}, {1140, 240}, {1105, 260}, {350, 128}, {314, 142}, {282, 164}}};
+constexpr std::array<Vec2, 3> kOilPatches{{{1012, 368}, {378, 212}, {330, 660}}};
+constexpr std::array<Vec2, 8> kCones{{{990, 640},
+                                      {1030, 618},
+                                      {1066, 588},
+                                      {700, 200},
+                                      {660, 216},
+                                      {616, 220},
+                                      {165, 530},
+                                      {185, 575}}};
 
-// A closed line along a rectangle with round corners, `offset` outside it.
-void place_barrier(Room& room, const Rect& edge, double radius, double offset) {
-  constexpr int kStepsPerCorner = 8;
-  const Rect hubs = edge.grown(-radius);
-  std::vector<Vec2> points;
-  Angle start = 0_deg;
-  for (const Vec2 hub : {Vec2{hubs.right, hubs.top}, Vec2{hubs.left, hubs.top},
-                         Vec2{hubs.left, hubs.bottom}, Vec2{hubs.right, hubs.bottom}}) {
-    for (int i = 0; i <= kStepsPerCorner; ++i) {
-      points.push_back(hub + polar(radius + offset, start + 90_deg * i / kStepsPerCorner));
+// A closed loop, straight from each bend to the next.
+void place_barrier(Room& room, std::span<const Bend> bends) {
+  constexpr double kStepsPerBend = 8;
+  std::vector<Vec2> points{bends.back().to};
+  for (const auto& [from, towards, to] : bends) {
+    for (int step = from == points.back() ? 1 : 0; step <= kStepsPerBend; ++step) {
+      const double t = step / kStepsPerBend;
+      points.push_back(lerp(lerp(from, towards, t), lerp(towards, to, t), t));
     }
-    start += 90_deg;
   }
-  points.push_back(points.front());
   room.create<Wall>({}, Shape::line(points, kBarrierThickness));
 }
 
@@ -54,8 +76,8 @@ void place_barrier(Room& room, const Rect& edge, double radius, double offset) {
 
 void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_circuito});
-  place_barrier(room, kOuterEdge, kOuterRadius, kBarrierThickness / 2);
-  place_barrier(room, kInnerEdge, kInnerRadius, -kBarrierThickness / 2);
+  place_barrier(room, kOuterBarrier);
+  place_barrier(room, kInnerBarrier);
   room.create<StartLine>(kStartLine);
   for (const Vec2 at : kTyres) room.create<Tyre>(at);
   for (const Vec2 at : kOilPatches) room.create<OilPatch>(at);

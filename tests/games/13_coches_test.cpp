@@ -12,7 +12,7 @@ constexpr int kCars = 13;
 constexpr Vec2 kInRightZone{1080, 480};
 constexpr Vec2 kInTopZone{850, 90};
 constexpr Vec2 kInLeftZone{170, 300};
-constexpr Vec2 kOnStartLine{640, 660};
+constexpr Vec2 kOnStartLine{760, 660};
 
 void visit(Match& match, std::initializer_list<Vec2> places) {
   for (const Vec2 place : places) {
@@ -63,13 +63,23 @@ TEST(Cars, ACarThatScrapesTheInfieldIsStillInEachZone) {
   auto& car = match.player<Car>(1);
   for (Tyre& tyre : match.room().all<Tyre>()) tyre.remove();
   for (const auto& [overlapping, along] :
-       {std::pair{Vec2{985, 302}, 90_deg}, {{850, 163}, 180_deg}, {{295, 302}, 270_deg}}) {
+       {std::pair{Vec2{1000, 302}, 90_deg}, {{870, 156}, 180_deg}, {{276, 380}, 270_deg}}) {
     car.position = overlapping;
     car.angle = along;
     match.step(20);
   }
   visit(match, {kOnStartLine});
   EXPECT_EQ(match.score(1), 1);
+}
+
+TEST(Cars, TheBarriersKeepEveryCarInSight) {
+  constexpr Vec2 kMenuButton{640, 32};
+  Match match(kCars, 6);
+  match.set_pilots(kSlots);
+  const auto hidden = [&](const Car& car) {
+    return !kScreen.contains(car.position) || distance(car.position, kMenuButton) < 60;
+  };
+  EXPECT_FALSE(match.step_until([&] { return match.room().find<Car>(hidden) != nullptr; }, 1500));
 }
 
 TEST(Cars, ACarCrawlsOutOfOilWhileEveryPatchSpatters) {
