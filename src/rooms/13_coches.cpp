@@ -44,12 +44,12 @@ constexpr double kBarrierThickness = 20;
 
 constexpr Vec2 kStartLine{760, 568};
 constexpr Vec2 kGridCentre{688, 568};
-constexpr Vec2 kGridStep{2, 43};  // each lane further out has further to go, and starts ahead
+constexpr Vec2 kGridStep{5, 43};  // each lane further out has further to go, and starts ahead
 
 // The second heap parts the road into a short, oily lane and a long, clean one.
 constexpr std::array<Vec2, 6> kTyres{
     {{1140, 280}, {1140, 240}, {1105, 260}, {350, 128}, {314, 142}, {282, 164}}};
-constexpr std::array<Vec2, 3> kOilPatches{{{1012, 368}, {378, 212}, {330, 660}}};
+constexpr std::array<Vec2, 3> kOilPatches{{{940, 50}, {378, 212}, {330, 660}}};
 constexpr std::array<Vec2, 8> kCones{{{990, 640},
                                       {1030, 618},
                                       {1066, 588},
