@@ -1,4 +1,5 @@
 #include "assets/01_botes.h"
+#include "effects/prop.h"
 #include "effects/solids.h"
 #include "games/01_botes/boat.h"
 #include "games/01_botes/controller.h"
@@ -18,6 +19,7 @@ constexpr PerSlot<Vec2> kMoorings{
 void place_land(Room& room) {
   constexpr double kIslandWidth = 92;
   constexpr double kSandbarWidth = 56;
+  room.create<Prop>(kCentre, spr_islas, layer::kDecals - 1);  // wakes and streaks pass under it
   room.create<Wall>(kCentre, Shape::line({{0, -92}, {0, 92}}, kIslandWidth));
   for (const double side : {-1, 1}) {
     const Shape sandbar =
