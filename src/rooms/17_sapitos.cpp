@@ -11,13 +11,14 @@ namespace {
 
 // Insects fly level, so a frog competes with those at about its own height, and has first pick of
 // what comes from its own side. A frog between the two rows shares with both, so it sits furthest
-// out; and a little low, since the way its aim turns favours the flies above it.
+// out; and a little low, since the way its aim turns favours the flies above it. Two that
+// face three sit closer together, to share more.
 constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kPerches{{
     {{{420, 360}, {860, 360}}},
     {{{390, 490}, {890, 490}, {640, 220}}},
     {{{420, 520}, {860, 520}, {860, 200}, {420, 200}}},
-    {{{500, 540}, {900, 540}, {900, 180}, {400, 180}, {290, 400}}},
-    {{{460, 550}, {820, 550}, {870, 195}, {410, 195}, {280, 410}, {1000, 410}}},
+    {{{460, 540}, {900, 505}, {900, 240}, {390, 185}, {290, 390}}},
+    {{{460, 550}, {820, 550}, {885, 200}, {400, 197}, {295, 410}, {988, 410}}},
 }};
 
 }  // namespace

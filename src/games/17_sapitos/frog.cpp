@@ -1,7 +1,5 @@
 #include "games/17_sapitos/frog.h"
 
-#include <cmath>
-
 #include "assets/17_sapitos.h"
 #include "assets/effects.h"
 #include "effects/animations.h"
@@ -13,6 +11,7 @@ constexpr int kTongueFrames = 10;
 constexpr int kReloadFrames = 60;
 constexpr int kStunFrames = 180;
 constexpr Vec2 kShadowOffset{10, 10};
+constexpr double kShadowAlpha = 0.3;
 
 struct FrogSlot {
   TypeName type;
@@ -36,6 +35,7 @@ Tongue::Tongue(Slot slot, Angle aim) : Actor(kFrogs[slot].tongue) { angle = aim;
 
 void Tongue::created() {
   sprite = &spr_lengua;
+  animation_speed = 1;
   depth = -1;
   play(snd_lanzarj2);
   end_.set(kTongueFrames);
@@ -83,10 +83,10 @@ void Frog::swallow_rocket() {
 void Frog::draw(Canvas& canvas) {
   // The six frogs share their sprites, which repeat their poses in each colour.
   const int poses = sprite->frame_count() / kMaxPlayers;
-  const double shown = slot().index() * poses + std::fmod(frame, poses);
+  const double shown = slot().index() * poses + shown_frame(*sprite, frame) % poses;
   if (kFrogs[slot()].shadow) {
     canvas.sprite(*sprite, position + kShadowOffset,
-                  {.frame = shown, .tint = kBlack, .alpha = 0.3});
+                  {.frame = shown, .tint = kBlack, .alpha = kShadowAlpha});
   }
   canvas.sprite(*sprite, position, {.frame = shown});
 

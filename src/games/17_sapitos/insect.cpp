@@ -58,7 +58,11 @@ void Insect::pull_in() {
     position += polar(kPullSpeed, direction(position, pegada->position));
     return;
   }
-  fly() ? pegada->swallow_fly() : pegada->swallow_rocket();
+  if (fly()) {
+    pegada->swallow_fly();
+  } else {
+    pegada->swallow_rocket();
+  }
   remove();
 }
 
