@@ -65,15 +65,26 @@ TEST(Copters, ACopterThatCrossesInBehindAButtonGetsFree) {
   }
 }
 
+TEST(Copters, ACopterThatNeverLetsGoIsNotCaughtInACorner) {
+  for (const int slot : {1, 2}) {
+    Match match(kCopters, 2);
+    const auto& copter = put(match, slot, {640, 60});
+    match.down(slot);
+    EXPECT_TRUE(
+        match.step_until([&] { return !kScreen.grown(100).contains(copter.position); }, 200));
+    EXPECT_GT(copter.position.y, 0);
+  }
+}
+
 TEST(Copters, RestByAnEdgeAddsUpToAKickThatKeepsItInPlay) {
   Match match(kCopters, 2);
   place_wall(match.room(), {-100, 250, 200, 260});
   match.score(2) = kWinningScore;  // the kick comes in the freeze too
-  const auto& copter = put(match, 1, {10, 221});
+  const auto& copter = put(match, 1, {10, 236});
   match.step(200);
-  put(match, 1, {100, 221});
+  put(match, 1, {100, 236});
   match.step(400);
-  put(match, 1, {10, 221});
+  put(match, 1, {10, 236});
   match.step(90);
   EXPECT_EQ(copter.speed(), 0);
   ASSERT_TRUE(match.step_until([&] { return copter.velocity.x > 5; }, 40));

@@ -29,6 +29,8 @@ constexpr double kMass = 2.3;
 constexpr double kDrag = 0.02;
 constexpr double kTopSpeed = 11;
 
+constexpr double kRotorSpeed = 0.7;
+constexpr double kIdleRotorSpeed = 0.2;
 constexpr double kRopeWidth = 3;
 constexpr Colour kRopeColour = Colour::hex(0x6b4a34);
 
@@ -46,9 +48,14 @@ constexpr PerSlot<CopterSlot> kCopters{{
     {"obj_avion6j11_new", false},
 }};
 
-// The cabin alone. It is round, and low enough for two that meet head on to slip past each other
-// in the gap between two buttons.
-Shape hull() { return Shape::line({{-8, 1}, {8, 1}}, 54); }
+// A drop from nose to tail. It has no corner to hook on to, and is low enough for two that meet
+// head on to slip past each other in the gap between two buttons.
+Shape hull(Slot slot) {
+  const double ahead = slot.inward();
+  return Shape::circle(27, {10 * ahead, -13}) +
+         Shape::polygon(
+             {{-44 * ahead, -24}, {-44 * ahead, -16}, {-1 * ahead, 11}, {5 * ahead, -39}});
+}
 
 }  // namespace
 
@@ -57,12 +64,11 @@ Copter::Copter(Slot slot) : Player(kCopters[slot].type, slot) {}
 void Copter::created() {
   Player::created();
   sprite = &slot().sprite(kCopterSprites);
-  scale.x = slot().inward();
   animation_speed = 0.02;
   sonarmotor = position.x + position.y;
   sonarunavez = kCopters[slot()].sounds_first_flight;
 
-  add_body({.shape = hull(),
+  add_body({.shape = hull(slot()),
             .mass = kMass,
             .drag = kDrag,
             .friction = 0.02,
@@ -80,7 +86,7 @@ void Copter::created() {
 }
 
 void Copter::step() {
-  scale = Vec2{slot().inward(), 1} * scale_near_ground(*this);
+  set_scale(scale_near_ground(*this));
   cross_screen_edges();
   if (!state().juego) return;
   if (avanzando) thrust();
@@ -101,8 +107,7 @@ void Copter::cross_screen_edges() {
 
 void Copter::thrust() {
   body().apply_impulse(polar(kThrustImpulse, thrust_angle()));
-  create<ExhaustPuff>(position + polar(kExhaustDistance, slot().on_left() ? 190_deg : 350_deg))
-      .depth = 1;  // behind the copter
+  create<ExhaustPuff>(position + polar(kExhaustDistance, slot().on_left() ? 190_deg : 350_deg));
 }
 
 void Copter::sound_engine() {
@@ -133,6 +138,9 @@ void Copter::end_step() {
 
 void Copter::draw(Canvas& canvas) {
   draw_self(canvas);
+  rotor_frame_ += avanzando && state().juego ? kRotorSpeed : kIdleRotorSpeed;
+  canvas.sprite(spr_helices, position,
+                {.frame = rotor_frame_, .scale = scaled(scale, {slot().inward(), 1})});
   if (tabla) canvas.line(position, tabla->position, kRopeWidth, kRopeColour);
 }
 

@@ -10,6 +10,7 @@ namespace kandoria::copters {
 class Copter final : public Player {
  public:
   static constexpr double kRopeLength = 64;
+  static constexpr double kSkidHeight = 14;  // of its position above what it stands on
 
   explicit Copter(Slot slot);
 
@@ -35,6 +36,7 @@ class Copter final : public Player {
   bool sonarunavez = false;  // its first flight has yet to sound
   bool sonarchoque = true;   // the next crash sounds
   int atorado = 0;           // frames spent at rest by a side edge
+  double rotor_frame_ = 0;
 
   Alarm rearm_crash_{*this, [this] { sonarchoque = true; }};
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/actor.h"
+#include "effects/solids.h"
 
 namespace kandoria::copters {
 
@@ -15,6 +15,13 @@ class Ground final : public Actor {
   void created() override;
 
   Vec2 size_;
+};
+
+// Hangs over a top corner, so that a copter that keeps climbing slides down into the gap between
+// the buttons instead of wedging against one.
+class Bough final : public Wall {
+ public:
+  explicit Bough(double inward);
 };
 
 // Only castaways touch it, so a board can sweep them off it.

@@ -23,7 +23,7 @@ class CoptersPilot final : public playtest::Pilot {
         self->position, [&](const Castaway& other) { return !other.carrier() && ahead(other); });
 
     if (random().one_in(60)) misjudgement_ = random().real(-25, 25);
-    if (std::abs(self->position.x - kScreen.centre().x) < 20) gap_ = random().pick({190, 505, 505});
+    if (std::abs(self->position.x - kScreen.centre().x) < 20) gap_ = random().pick({205, 520, 520});
     constexpr double kBoardBelow = 50;
     constexpr double kFramesAhead = 14;
     const double wanted = castaway != nullptr ? castaway->position.y - kBoardBelow : gap_;
@@ -43,7 +43,7 @@ class CoptersPilot final : public playtest::Pilot {
     return false;
   }
 
-  double gap_ = 505;
+  double gap_ = 520;
   double misjudgement_ = 0;
   int frames_held_up_ = 0;
   int frames_giving_way_ = 0;
