@@ -15,21 +15,22 @@ struct Seat {
   int depth = 0;
 };
 
-// A tee just above the green has the easiest shot, so it stands furthest back. With up to four
-// players the islands rise higher, and the lower tee needs room to lob onto the widest of them.
+// A tee just above the green has the easiest shot, so it stands far back, but not so far that its
+// steepest shot meets the ledge above. A tee below the green needs room to lob onto the widest one.
 constexpr Vec2 kAlone{220, 440};
-constexpr Vec2 kLower{250, 476};
+constexpr Vec2 kLower{270, 465};
 constexpr Vec2 kUpper{176, 312};
-constexpr Vec2 kBottom{310, 560};
-constexpr Vec2 kMiddle{190, 410};
-constexpr Vec2 kTop{230, 255};
+constexpr Vec2 kBottomLeft{304, 559};  // a little nearer, for it plays over the islands' stone
+constexpr Vec2 kBottomRight{292, 566};
+constexpr Vec2 kMiddle{185, 426};
+constexpr Vec2 kTop{198, 284};
 
 constexpr std::array<PerSlot<Seat>, kMaxPlayers - kMinPlayers + 1> kSeats{{
     {{{kAlone}, {kAlone}}},
     {{{kAlone}, {kLower, -3}, {kUpper}}},
     {{{kLower, -3}, {kLower, -3}, {kUpper, -3}, {kUpper}}},
-    {{{kBottom, -4}, {kBottom, -4}, {kMiddle}, {kTop}, {kMiddle, -3}}},
-    {{{kBottom, -4}, {kBottom, -4}, {kTop}, {kTop}, {kMiddle, -3}, {kMiddle, -3}}},
+    {{{kBottomLeft, -4}, {kBottomRight, -4}, {kMiddle}, {kTop}, {kMiddle, -3}}},
+    {{{kBottomLeft, -4}, {kBottomRight, -4}, {kTop}, {kTop}, {kMiddle, -3}, {kMiddle, -3}}},
 }};
 
 void place_golfer(Room& room, Slot slot, const Seat& seat) {

@@ -95,7 +95,7 @@ TEST(Golf, BallsKnockOnTheLeftCornerAndPassThroughTheRight) {
   const auto& left = ball_in_flight(match, 1, {640 - 110, 339.5}, {3, 0});
   const auto& right = ball_in_flight(match, 2, {640 + 110, 339.5}, {-3, 0});
   match.step(14);
-  EXPECT_LT(left.position.y, 337);
+  EXPECT_LT(left.position.y, 339);
   EXPECT_NEAR(right.position.y, 339.5, 0.5);
   EXPECT_EQ(match.heard(snd_golpebola42), 2);
 }
@@ -132,6 +132,20 @@ TEST(Golf, AfterTheWinTheBarStillFillsButNothingIsShotAndNoIslandComes) {
   match.step(200);
   EXPECT_EQ(match.heard(snd_golf42_lanzar), 0);
   EXPECT_EQ(match.count<Island>(), 0);
+}
+
+TEST(Golf, NoLedgeIsInTheWayOfTheSteepestShot) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    for (const Slot slot : slots_in_play(players)) {
+      Match match(kGolf, players);
+      const auto& ball = ball_at_tee(match, slot.number);
+      match.step(49);
+      match.hold(slot.number, 42);
+      const double ahead = ball.velocity.x;
+      match.step(20);
+      EXPECT_NEAR(ball.velocity.x, ahead, 0.01) << "slot " << slot.number << " of " << players;
+    }
+  }
 }
 
 // Plays a fan of shots from the tee all at once, since balls pass through each other.

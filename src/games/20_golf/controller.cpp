@@ -8,6 +8,7 @@ namespace kandoria::golf {
 namespace {
 
 constexpr int kFirstCloudDelay = 120;
+constexpr Rect kCloudStart{1380, 36, 1380, 168};
 constexpr int kIslandDelay = 30;
 constexpr int kPauseAfterIsland = 60;
 constexpr double kShake = 5;
@@ -34,7 +35,7 @@ void Controller::step() {
 }
 
 void Controller::send_cloud() {
-  if (state().juego) create<SlowCloud>({1380, random().real(36, 168)});
+  if (state().juego) create<SlowCloud>(random().point_in(kCloudStart));
   cloud_.set(random().whole(500, 800));
 }
 

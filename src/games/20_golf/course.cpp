@@ -10,6 +10,7 @@ constexpr double kDropFade = 0.02;
 constexpr double kDripFade = 0.04;
 constexpr double kNearCloudSpeed = 0.5;
 constexpr double kFarCloudSpeed = 0.2;
+constexpr double kFarCloudAlpha = 0.5;
 constexpr double kCloudGoneAt = -100;
 
 }  // namespace
@@ -20,7 +21,7 @@ void Terrace::created() {
   depth = kTerraceDepth - static_cast<int>(position.y / 100);
   const double ahead = scale.x;
   const Shape turf = Shape::polygon(
-      {{-330 * ahead, 0}, {15 * ahead, 0}, {8 * ahead, 24}, {-62 * ahead, 56}, {-330 * ahead, 56}});
+      {{-330 * ahead, 0}, {15 * ahead, 0}, {8 * ahead, 24}, {-62 * ahead, 64}, {-330 * ahead, 64}});
   const Shape cliff = Shape::box(Rect::around({-196 * ahead, 270}, {268, 460}));
   add_body({.kind = BodyKind::kStatic, .shape = turf + cliff});
 }
@@ -66,7 +67,7 @@ void SlowCloud::created() {
   frame = random().whole(0, 2);
   profundidad = random().one_in(3);
   depth = profundidad ? kFarCloudDepth : kNearCloudDepth;
-  alpha = profundidad ? 0.5 : 1;
+  alpha = profundidad ? kFarCloudAlpha : 1;
 }
 
 void SlowCloud::step() {

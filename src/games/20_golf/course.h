@@ -7,7 +7,7 @@
 namespace kandoria::golf {
 
 inline constexpr double kGravity = 0.2;
-inline constexpr double kWaterLevel = 636;
+inline constexpr double kWaterLevel = 622;  // high enough to hide a new island
 
 // From back to front. The golfers stand at 0, or a little in front of it.
 inline constexpr int kFarCloudDepth = 16;

@@ -13,7 +13,7 @@ constexpr double kFlutterSpeed = 0.12;
 constexpr double kFlagRise = 50;  // how far above the water the flag stands at its full height
 
 // Low and even-sided, since only one corner is solid and neither side should gain by it.
-Shape corner_shape() { return Shape::polygon({{-19, 14}, {0, 11}, {19, 14}}); }
+Shape corner_shape() { return Shape::polygon({{-19, 14}, {0, 12.5}, {19, 14}}); }
 
 }  // namespace
 

@@ -36,6 +36,7 @@ constexpr double kSunkAt = 724;
 constexpr Range kHeights{312, 576};
 constexpr Range kHeightsForACrowd{500, 632};
 constexpr int kCrowd = 5;
+constexpr Range kDripHeights{-50, 150};
 
 }  // namespace
 
@@ -90,7 +91,7 @@ void Island::move() {
   }
   if (engine().shared<CourseState>().bajar) movimiento = Motion::kSinking;
 
-  velocity.y = standing() ? 0 : movimiento == Motion::kRising ? -kSpeed : kSpeed;
+  velocity.y = kSpeed * static_cast<int>(movimiento);
 }
 
 void Island::rumble() {
@@ -103,7 +104,8 @@ void Island::rumble() {
 
 void Island::drip() {
   const double miancho = sprite->size().x;
-  create<Drip>(position + random().point_in({-miancho / 2, -50, miancho / 2, 150}));
+  create<Drip>(position +
+               Vec2{random().real(-miancho / 2, miancho / 2), random().real(kDripHeights)});
 }
 
 }  // namespace kandoria::golf

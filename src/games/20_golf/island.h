@@ -18,7 +18,7 @@ class Island final : public Actor {
   int miyfinal = 0;  // the y at which it stops
 
  private:
-  enum class Motion { kStanding, kRising, kSinking };
+  enum class Motion { kRising = -1, kStanding = 0, kSinking = 1 };  // the sign of its y speed
 
   void created() override;
   void removed() override;

@@ -21,14 +21,14 @@ class GolfPilot final : public playtest::Pilot {
     const auto* hole = room().newest<Hole>();
     if (ball == nullptr || !ball->ready() || island == nullptr || !island->standing()) return false;
 
-    constexpr double kShortOfTheHole = 25;
-    const double run = std::abs(hole->position.x - ball->position.x) - kShortOfTheHole;
+    const double run = std::abs(hole->position.x - ball->position.x) - roll_;
     const double rise = ball->position.y - hole->position.y;
     // The ball leaves the tee a little flatter than the arrow points.
     const Vec2 heading = scaled(polar(1, ball->aim()), {slot().inward(), -1 / 1.2});
     const double fall = run * heading.y / heading.x - rise;
 
     if (!button_down()) {
+      roll_ = random().real(5, 45);
       misjudgement_ = random().real(0.9, 1.1);
       return frames_unchanged() > 25 && fall > 0.5 * run + std::max(rise, 0.0);
     }
@@ -38,6 +38,7 @@ class GolfPilot final : public playtest::Pilot {
            self->power() + kAnticipation < misjudgement_ * speed / Ball::kSpeedPerPower;
   }
 
+  double roll_ = 25;  // how far short of the hole it means to land
   double misjudgement_ = 1;
 };
 
