@@ -1,11 +1,8 @@
 #include "match_frame/menu_tile.h"
 
-#include <algorithm>
-
 #include "assets/match_frame.h"
 #include "assets/tiles.h"
 #include "match_frame/menu_buttons.h"
-#include "match_frame/player_button.h"
 #include "match_frame/room_table.h"
 
 namespace kandoria {
@@ -15,13 +12,6 @@ constexpr int kLongestTap = 15;
 constexpr double kTapReach = 8;
 constexpr int kSpinDelay = 5;
 constexpr int kSpinInterval = 4;
-
-// When one player leaves a match, the others drum on for a moment where their buttons were.
-bool is_stray_beat(const Room& menu, Vec2 on_screen) {
-  return menu.frames_run() <= kFramesPerSecond && std::ranges::any_of(kSlots, [&](Slot slot) {
-           return distance(on_screen, PlayerButton::place_of(slot)) < PlayerButton::radius_of(slot);
-         });
-}
 
 }  // namespace
 
@@ -46,7 +36,7 @@ void GameTile::pointer_pressed_anywhere(Vec2 at) {
   xpress = at.x;
   ypress = at.y;
   press_on_screen_ = at - room().shown_view();
-  elijo = !is_stray_beat(room(), press_on_screen_);
+  elijo = true;
   press_expires_.set(kLongestTap);
 }
 

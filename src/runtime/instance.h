@@ -124,8 +124,7 @@ class Instance {
   virtual void app_suspended() {}  // it is closing, or may be closed without another word
 
   // The events of a frame, in their order. Alarms come after begin_step(), and movement and
-  // contacts after step(). Pointer positions are in the room. An instance does not notice the lift
-  // of a finger that was down already when it was created.
+  // contacts after step(). Pointer positions are in the room.
   virtual void begin_step() {}
   virtual void key_held(Key /*key*/) {}
   virtual void key_pressed(Key /*key*/) {}

@@ -102,7 +102,6 @@ void Room::deliver(const PointerEvent& event) {
   const Vec2 at = event.position + shown_view();
   switch (event.kind) {
     case PointerEvent::Kind::kPress:
-      newest_at_landing_[event.finger] = engine_.instances_created_;
       population_.for_each([&](Instance& instance) {
         instance.pointer_pressed_anywhere(at);
         if (lies_under(instance, at)) instance.pointer_pressed(at);
@@ -114,11 +113,9 @@ void Room::deliver(const PointerEvent& event) {
       });
       break;
     case PointerEvent::Kind::kRelease:
-      if (const auto landing = newest_at_landing_.extract(event.finger)) {
-        population_.for_each([&, newest = landing.mapped()](Instance& instance) {
-          if (instance.id() <= newest && lies_under(instance, at)) instance.pointer_released(at);
-        });
-      }
+      population_.for_each([&](Instance& instance) {
+        if (lies_under(instance, at)) instance.pointer_released(at);
+      });
       break;
   }
 }

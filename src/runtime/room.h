@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -139,8 +137,7 @@ class Room {
   Population population_;
   PhysicsWorld physics_;
   Contacts contacts_;
-  std::vector<Listener> listeners_;                     // oldest instance first
-  std::map<FingerId, std::int64_t> newest_at_landing_;  // the id of the newest instance then
+  std::vector<Listener> listeners_;  // oldest instance first
   bool anything_removed_ = false;
 };
 

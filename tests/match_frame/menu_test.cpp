@@ -197,16 +197,5 @@ TEST_F(Menu, ADragThatEndsOnThePromotionOpensNothing) {
   EXPECT_EQ(promotion.scale.x, 1);
 }
 
-TEST_F(Menu, APlayerWhoStillDrumsWhenItComesStartsNoGame) {
-  constexpr Vec2 kOnSixthButton{1240, 330};
-  play(7, 6);
-  tap(Key::kBack);
-  for (int beat = 0; beat < 5; ++beat) stroke(kOnSixthButton, {}, 8);
-  EXPECT_TRUE(in_menu());
-  step(60);
-  tap(kOnSixthButton);
-  EXPECT_FALSE(in_menu());
-}
-
 }  // namespace
 }  // namespace kandoria

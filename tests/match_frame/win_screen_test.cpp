@@ -113,22 +113,5 @@ TEST(WinScreen, AButtonThatShrinksAwayFromAFingerOnItsRimStillActs) {
   EXPECT_EQ(match.room().name(), room_menu);
 }
 
-TEST(WinScreen, OnlyAFingerThatLandedAfterItCameWorksItsButtons) {
-  Match match(7, 2);
-  match.input().finger_down(1, {100, 650});
-  match.input().finger_moved(1, kRestart);
-  win(match);
-  match.tap(Vec2{1200, 650});  // another player drums on
-  match.input().finger_up(1);
-  match.step();
-  EXPECT_FALSE(match.state().juego);
-
-  match.input().finger_down(1, kScreen.centre());
-  match.input().finger_moved(1, kHome);
-  match.input().finger_up(1);
-  match.step(2);
-  EXPECT_EQ(match.room().name(), room_menu);
-}
-
 }  // namespace
 }  // namespace kandoria
