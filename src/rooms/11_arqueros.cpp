@@ -13,13 +13,14 @@ constexpr double kTrunkWidth = 36;
 constexpr double kCapTop = -14;
 
 // Where the archers stand, for 2 to 6 players. A cap shields its archer from below, so the high
-// ones stand in the crossfire. The bows' angles differ by slot, so an exact mirror is not fairest.
+// ones stand in the crossfire. A bow turns in steps, and a move of
+// 20 units can change how many of them hit: sweep again after any change.
 constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kPlaces{{
-    {{{300, 470}, {980, 470}}},
-    {{{240, 420}, {840, 480}, {1060, 330}}},
-    {{{250, 490}, {1030, 490}, {800, 340}, {480, 330}}},
-    {{{450, 555}, {1000, 530}, {780, 305}, {525, 290}, {215, 430}}},
-    {{{420, 560}, {880, 560}, {760, 270}, {510, 290}, {215, 450}, {1065, 440}}},
+    {{{250, 450}, {1030, 450}}},
+    {{{250, 510}, {850, 480}, {980, 310}}},
+    {{{250, 520}, {990, 510}, {810, 340}, {500, 290}}},
+    {{{410, 530}, {940, 500}, {740, 310}, {520, 290}, {220, 430}}},
+    {{{430, 540}, {850, 540}, {750, 300}, {530, 300}, {230, 470}, {1050, 470}}},
 }};
 
 void place_solid(Room& room, Vec2 at, const Shape& shape, const Sprite& picture) {
@@ -35,10 +36,10 @@ void place_glade(Room& room) {
   place_wall(room, {kScreen.right - kTrunkWidth, -kThick, kScreen.right + kThick, kGround});
 }
 
-// Its cap is solid, and its stalk is scenery.
+// Its stalk is scenery. Its cap is solid, and narrow enough to leave its archer open from below.
 void place_toadstool(Room& room, Vec2 at) {
   const Shape cap =
-      Shape::polygon({{-26, kCapTop}, {26, kCapTop}, {42, 0}, {38, 12}, {-38, 12}, {-42, 0}});
+      Shape::polygon({{-23, kCapTop}, {23, kCapTop}, {35, 0}, {32, 12}, {-32, 12}, {-35, 0}});
   place_solid(room, at, cap, spr_hongo);
   room.backgrounds.push_back({&spr_tallo, at});
 }

@@ -7,34 +7,39 @@
 namespace kandoria::swords {
 namespace {
 
-constexpr Vec2 kGravity{0, 0.22};
-constexpr double kMastFromMiddle = 260;
-constexpr Vec2 kYardSize{430, 16};
+constexpr Vec2 kGravity{0, 0.1};
+constexpr double kMastFromMiddle = 280;
+constexpr Vec2 kYardSize{460, 16};
 
 // The heights at which one can walk.
 constexpr double kDeck = 636;
-constexpr double kLowYard = 444;
-constexpr double kHighYard = 250;
+constexpr double kLowYard = 430;
+constexpr double kHighYard = 224;
 
 // Where a fighter walks on its own side, by distance from the middle of the screen.
 struct Stretch {
   double floor;
-  double inner = 56;
-  double outer = 464;
+  double inner;
+  double outer;
 };
 
-// In a crowd the middle tier keeps to the outside, or it would stand in everyone's line of fire.
-constexpr Stretch kBelow{kDeck, 56, 330};
-constexpr Stretch kBetween{kLowYard, 250};
-constexpr Stretch kAbove{kHighYard, 56, 330};
+// The further apart they walk, the longer a match lasts.
+constexpr Stretch kDuel{kDeck, 220, 480};
+constexpr Stretch kBelow{kDeck, 160, 480};
+constexpr Stretch kAbove{kHighYard, 160, 480};
+
+// The middle tier stands in everyone's line of fire, so it keeps out and its neighbours move in.
+constexpr Stretch kBetween{kLowYard, 270, 496};
+constexpr Stretch kBelowInward{kDeck, 64, 320};
+constexpr Stretch kAboveInward{kHighYard, 64, 320};
 
 // For 2 to 6 players.
 constexpr std::array<PerSlot<Stretch>, kMaxPlayers - kMinPlayers + 1> kStretches{{
-    {{{kLowYard, 200}, {kLowYard, 200}}},
-    {{{kLowYard, 56, 400}, {kDeck, 130}, {kHighYard, 56, 380}}},
-    {{{kDeck}, {kDeck}, {kHighYard}, {kHighYard}}},
-    {{kBelow, {kDeck}, {kHighYard}, kAbove, kBetween}},
-    {{kBelow, kBelow, kAbove, kAbove, kBetween, kBetween}},
+    {{kDuel, kDuel}},
+    {{kBelow, kBelow, kAbove}},
+    {{kBelow, kBelow, kAbove, kAbove}},
+    {{kBelowInward, kBelow, kAboveInward, kAboveInward, kBetween}},
+    {{kBelowInward, kBelowInward, kAboveInward, kAboveInward, kBetween, kBetween}},
 }};
 
 void place_yard(Room& room, Vec2 top) {

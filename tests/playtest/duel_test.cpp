@@ -1,8 +1,11 @@
 #include "match_frame/room_table.h"
+#include "runtime/frame_rate.h"
 #include "support/match.h"
 
 namespace kandoria {
 namespace {
+
+constexpr int kLongestDuel = 3 * 60 * kFramesPerSecond;
 
 // With all the others gone, and the victim doing nothing.
 bool can_knock_out(int game_number, int players, Slot attacker, Slot victim) {
@@ -15,7 +18,7 @@ bool can_knock_out(int game_number, int players, Slot attacker, Slot victim) {
     match.score(attacker.number) = 0;  // its own mishaps are not the question
     return match.knocked_out(victim.number);
   };
-  return match.step_until(victim_is_out, playtest::kLongestMatch);
+  return match.step_until(victim_is_out, kLongestDuel);
 }
 
 // Nobody in these games can leave its place, so the room alone decides who can reach whom.

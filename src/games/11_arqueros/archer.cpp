@@ -11,9 +11,7 @@ namespace kandoria::arqueros {
 namespace {
 
 constexpr int kStartDelay = 5;
-constexpr int kChargeStep = 2;
 constexpr int kSlackCharge = 10;  // up to here the bow is not drawn, and shoots nothing
-constexpr int kFullCharge = 100;
 constexpr double kDrawStep = 0.4;
 constexpr double kLastBowFrame = 3;
 constexpr double kArmReach = 4;

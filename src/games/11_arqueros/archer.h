@@ -11,6 +11,8 @@ class Archer final : public Contender {
   static constexpr double kSoles = 46;  // below its position
   static constexpr double kReach = 73;  // from its position to where an arrow starts
   static constexpr double kImpulsePerCharge = kReach / 3000 / 2.5;
+  static constexpr int kChargeStep = 2;  // each frame
+  static constexpr int kFullCharge = 100;
 
   explicit Archer(Slot slot);
 

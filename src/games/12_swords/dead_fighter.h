@@ -13,9 +13,10 @@ class DeadFighter final : public DeadBody {
 
  private:
   static constexpr double kTorque = 50;
+  static constexpr double kGravityScale = 3;  // the room's own gravity is gentle, for the swords
 
   void created() override {
-    add_body({.inertia = inertia_for(kTorque, 7_deg)});
+    add_body({.inertia = inertia_for(kTorque, 7_deg), .gravity_scale = kGravityScale});
     tumble_either_way(kTorque);
     play(kHitSounds);
   }

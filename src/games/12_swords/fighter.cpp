@@ -35,7 +35,7 @@ void Fighter::created() {
   Contender::created();
   arm();
   animation_speed = 0.2;
-  add_body({.shape = Shape::box({-25, -52, 25, kSoles}), .fixed_rotation = true});
+  add_body({.shape = Shape::box({-19, -41, 19, kSoles}), .fixed_rotation = true});
   collides_with<Wall>();
   senses<Limit>().then([this](const Limit& limit) { sentido = limit.way_back(); });
   senses<Sword>()

@@ -10,7 +10,7 @@ class Sword;
 // pointer, and it stands still until it has a new one.
 class Fighter final : public Contender {
  public:
-  static constexpr double kSoles = 46;  // below its position
+  static constexpr double kSoles = 37;  // below its position
 
   explicit Fighter(Slot slot);
 

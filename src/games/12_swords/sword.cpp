@@ -35,7 +35,7 @@ void Sword::created() {
   sprite = &slot_.sprite(kSwordSprites);
   depth = layer::kEffects - 1;  // in front of its own trail
   // It whirls so fast that the eye takes it for a disc.
-  add_body({.shape = Shape::circle(22),
+  add_body({.shape = Shape::circle(15),
             .mass = kImpulse / kSpeed,
             .inertia = inertia_for(kTorque, 19_deg),
             .friction = 0,

@@ -7,7 +7,7 @@ namespace kandoria::swords {
 // Whirls through the ground and through other swords. Only the buttons turn it aside.
 class Sword final : public Actor {
  public:
-  static constexpr double kSpeed = 17;
+  static constexpr double kSpeed = 13;  // slow enough to be walked away from
 
   Sword(Slot slot, Angle aim);
 

@@ -13,6 +13,9 @@ class FighterPilot final : public playtest::ThrowerPilot<Fighter> {
   using ThrowerPilot::ThrowerPilot;
 
  private:
+  static constexpr double kCloseEnough = 35;
+  static constexpr int kFramesForeseen = 25;  // of its victim's walk
+
   bool wants_button_down() override {
     const auto* self = own<Fighter>();
     const Fighter* rival = victim();
@@ -20,9 +23,9 @@ class FighterPilot final : public playtest::ThrowerPilot<Fighter> {
 
     const Vec2 velocity = polar(Sword::kSpeed, self->aim() + self->turn() * kLead);
     const auto place = [&](int frames) {
-      return rival->position + rival->stride() * std::min(frames, 25);
+      return rival->position + rival->stride() * std::min(frames, kFramesForeseen);
     };
-    return miss(self->position + self->stride() * kLead, velocity, place) < 35;
+    return miss(self->position + self->stride() * kLead, velocity, place) < kCloseEnough;
   }
 };
 
