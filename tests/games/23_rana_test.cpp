@@ -46,7 +46,7 @@ TEST(Frog, AWellAimedJumpLandsOnceHoweverTheLogsLie) {
     for (const Angle off : {-5_deg, 0_deg, 5_deg}) {
       Match match(kFrog, 2);
       const Ref frog = match.player<Frog>(1);
-      const Log& next = log_near(match, frog->position + Vec2{170, -80});
+      const Log& next = log_near(match, frog->position + Vec2{110, -80});
       for (Log& log : match.room().all<Log>()) log.body().set_rotation(degrees);
       jump(match, 1, direction(frog->position, next.position) + off);
       match.step(50);
@@ -100,16 +100,27 @@ TEST(Frog, TwoThatTouchBothStartAgainWithOneCroak) {
   EXPECT_EQ(match.count("obj_particulas"), 0);
 }
 
-TEST(Frog, EverySeatReachesTheBankInFiveJumpsOfTheSameLength) {
+TEST(Frog, NoTwoLogsCanTouchAsTheyTurn) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kFrog, players);
+    for (const Log& log : match.room().all<Log>()) {
+      const Log* next =
+          match.room().nearest<Log>(log.position, [&](const Log& other) { return &other != &log; });
+      EXPECT_GT(distance(log.position, next->position), Log::kSize.length()) << players;
+    }
+  }
+}
+
+TEST(Frog, EverySeatReachesTheJettyByARouteOfTheSameLength) {
   for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
     std::vector<double> routes;
     for (const Slot slot : slots_in_play(players)) {
       Match match(kFrog, players);
       const Ref frog = match.player<Frog>(slot.number);
       double route = 0;
-      for (const Angle heading : {26_deg, 0_deg, -30_deg, 0_deg}) {
+      for (const Angle heading : {36_deg, 0_deg, -42_deg, 10_deg, -42_deg, 10_deg, -42_deg}) {
         const Vec2 from = frog->position;
-        const Vec2 to = log_near(match, from + polar(190, heading)).position;
+        const Vec2 to = log_near(match, from + polar(138, heading)).position;
         route += distance(from, to);
         jump(match, slot.number, direction(from, to));
         match.step(50);

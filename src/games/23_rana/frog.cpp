@@ -7,7 +7,7 @@
 namespace kandoria::rana {
 namespace {
 
-constexpr double kRadius = 24;
+constexpr double kRadius = 21;
 // Its toes reach this far beyond its body, so a log cannot turn away from a frog that has hit it.
 constexpr double kToes = 4;
 
@@ -28,9 +28,9 @@ constexpr double kRestingSpeed = 0.2;
 constexpr double kStirringSpeed = 0.1;
 constexpr double kBraking = 5;
 
-// A full crouch leaves at 13 units a frame and carries about 190: to the next log, but not past it.
-constexpr double kMass = 3;
-constexpr double kDrag = 0.055;
+// A full crouch leaves at 8 units a frame and carries about 115: to the next log, but not past it.
+constexpr double kMass = 4.9;
+constexpr double kDrag = 0.052;
 
 constexpr PerSlot<TypeName> kFrogs{{"obj_ranasalta", "obj_ranasalta2", "obj_ranasalta3",
                                     "obj_ranasalta4", "obj_ranasalta5", "obj_ranasalta6"}};
@@ -140,8 +140,10 @@ void Frog::animation_ended() {
 }
 
 void Frog::draw(Canvas& canvas) {
-  canvas.sprite(slot().sprite(kMarkers), position + polar(kMarkerDistance, angle),
-                {.scale = scale / kMarkerShrink});
+  const Vec2 ahead = position + polar(kMarkerDistance, angle);
+  // The marker itself never turns, so a plate under it does the pointing.
+  if (!lanzada) canvas.sprite(spr_puntero_rana, ahead, {.scale = scale, .angle = angle});
+  canvas.sprite(slot().sprite(kMarkers), ahead, {.scale = scale / kMarkerShrink});
   draw_self(canvas);
 }
 

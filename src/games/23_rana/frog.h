@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/23_rana/river.h"
+#include "games/23_rana/swamp.h"
 #include "games/kit/player.h"
 
 namespace kandoria::rana {

@@ -4,10 +4,10 @@
 namespace kandoria::rana {
 namespace {
 
-constexpr double kReach = 215;
+constexpr double kReach = 160;
 
-// Waits until it faces a free log further on, or the bank, then crouches fully and jumps. Its eye
-// is a little off, by a new amount for each jump.
+// Waits until it faces a free log further on, or the jetty, then crouches fully and jumps. Its
+// eye is a little off, by a new amount for each jump.
 class FrogPilot final : public playtest::Pilot {
  public:
   using Pilot::Pilot;

@@ -7,7 +7,7 @@ namespace kandoria::rana {
 // Turns on the spot, as fast as a frog that sits on it.
 class Log final : public Actor {
  public:
-  static constexpr Vec2 kSize{92, 40};
+  static constexpr Vec2 kSize{80, 34};
   static constexpr double kTurn = 2;  // clockwise degrees a frame
 
   Log() : Actor("obj_troncoj10") {}

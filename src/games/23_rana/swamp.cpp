@@ -1,4 +1,4 @@
-#include "games/23_rana/river.h"
+#include "games/23_rana/swamp.h"
 
 #include "assets/23_rana.h"
 #include "assets/effects.h"
