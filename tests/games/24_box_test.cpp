@@ -145,7 +145,29 @@ TEST(Boxing, ABoxerShovesHisWayThroughFallenOnes) {
   for (const double y : {-50, 50}) match.room().create<FallenBoxer>(start + Vec2{60, y});
   match.hold(1, 120);
   EXPECT_GT(boxer.position.x, start.x + 150);
-  EXPECT_GT(distance(boxer.position, ahead.position), 55);
+  EXPECT_NE(ahead.position, start + Vec2(70, 0));
+}
+
+TEST(Boxing, TwoBoxersCannotJamOnAFallenOneBetweenThem) {
+  for (int turns = 0; turns < 36; ++turns) {
+    for (const double aside : {-24, -12, 0, 12, 24}) {
+      Match match(kBoxing, 2);
+      auto& first = match.player<Boxer>(1);
+      auto& second = match.player<Boxer>(2);
+      match.step(turns);
+      match.down(1);
+      match.step(36);  // half a turn of the other's aim
+      match.down(2);
+      first.position = kCentre - polar(80, first.aim());
+      second.position = kCentre + polar(80, first.aim());
+      match.room().create<FallenBoxer>(kCentre + polar(aside, first.aim() + 90_deg));
+      const auto met_or_passed = [&] {
+        return first.in_clinch() ||
+               dot(second.position - first.position, polar(1, first.aim())) < 0;
+      };
+      EXPECT_TRUE(match.step_until(met_or_passed, 180)) << first.aim().degrees << ", " << aside;
+    }
+  }
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ class Boxer final : public Contender {
 };
 
 // Things further down the screen are nearer, and are drawn in front.
-inline int depth_at(Vec2 position) { return -static_cast<int>(position.y / 8); }
+inline int depth_at(Vec2 position) {
+  constexpr double kUnitsPerDepth = 8;
+  return -static_cast<int>(position.y / kUnitsPerDepth);
+}
 
 }  // namespace kandoria::box

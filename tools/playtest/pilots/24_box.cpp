@@ -4,8 +4,6 @@
 namespace kandoria::box {
 namespace {
 
-constexpr int kLongestWalk = 180;  // frames before it lets go to aim afresh
-
 // Walks at the nearest rival who is free to fight, or else at any, and drums in a clinch.
 class BoxerPilot final : public playtest::Pilot {
  public:
@@ -16,7 +14,6 @@ class BoxerPilot final : public playtest::Pilot {
     const auto* self = own<Boxer>();
     if (self == nullptr || self->stunned()) return false;
     if (self->in_clinch()) return mash();
-    if (button_down() && frames_unchanged() > kLongestWalk) return false;
 
     const auto* rival = room().nearest<Boxer>(
         self->position, [&](const Boxer& other) { return &other != self && other.free(); });
