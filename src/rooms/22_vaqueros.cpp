@@ -12,22 +12,27 @@ namespace {
 constexpr Rect kStreet{44, 84, 1236, 686};  // between the hay, the boardwalk and the rail
 constexpr double kWallThickness = 120;
 
-// The four lanes are the sides of this rectangle, which is centred on the obstacles' ground.
-constexpr Rect kLanes{166, 126, 1066, 632};
+// Where a cowboy turns: `from` is the top or the left end.
+struct Lane {
+  Vec2 from;
+  Vec2 to;
+};
 
-// How far short of the corners a cowboy turns. A shot along a neighbour's lane can hardly miss, so
-// nobody gets quite that far. Those at the top hold their guns out ahead, and turn sooner.
-constexpr double kSideInset = 70;
-constexpr double kTopInset = 80;
-constexpr double kBottomInset = 36;
+// The lanes surround the obstacles' ground and stop short of the corners, because a shot along a
+// neighbour's lane can hardly miss. Those at the top hold their guns out ahead, and turn soonest.
+// The seats' balance hangs on these ends to within a stride or two.
+constexpr Lane kLeftLane{{166, 196}, {166, 562}};
+constexpr Lane kRightLane{{1066, 196}, {1066, 562}};
+constexpr Lane kTopLane{{252, 126}, {980, 126}};
+constexpr Lane kBottomLane{{200, 632}, {1046, 632}};
 
 constexpr PerSlot<Vec2> kStarts{{
-    {kLanes.left, 480},
-    {kLanes.right, 278},
-    {900, kLanes.top},
-    {480, kLanes.bottom},
-    {480, kLanes.top},
-    {900, kLanes.bottom},
+    {kLeftLane.from.x, 480},
+    {kRightLane.from.x, 278},
+    {900, kTopLane.from.y},
+    {480, kBottomLane.from.y},
+    {480, kTopLane.from.y},
+    {900, kBottomLane.from.y},
 }};
 
 // What comes back off the boardwalk or the rail can hit a cowboy on the shooter's own side.
@@ -40,16 +45,11 @@ void place_walls(Room& room) {
   }
 }
 
-void place_turn_markers(Room& room) {
-  constexpr Vec2 kReach = Cowboy::kSize / 2;
-  for (const double x : {kLanes.left, kLanes.right}) {
-    room.create<TurnMarker>({x, kLanes.top + kSideInset - kReach.y}, kTopEnd);
-    room.create<TurnMarker>({x, kLanes.bottom - kSideInset + kReach.y}, kBottomEnd);
-  }
-  for (const auto& [y, inset] : {std::pair{kLanes.top, kTopInset}, {kLanes.bottom, kBottomInset}}) {
-    room.create<TurnMarker>({kLanes.left + inset - kReach.x, y}, kLeftEnd);
-    room.create<TurnMarker>({kLanes.right - inset + kReach.x, y}, kRightEnd);
-  }
+void place_turn_markers(Room& room, const Lane& lane) {
+  const bool upright = lane.from.x == lane.to.x;
+  const Vec2 reach = upright ? Vec2{0, Cowboy::kSize.y / 2} : Vec2{Cowboy::kSize.x / 2, 0};
+  room.create<TurnMarker>(lane.from - reach, upright ? kTopEnd : kLeftEnd);
+  room.create<TurnMarker>(lane.to + reach, upright ? kBottomEnd : kRightEnd);
 }
 
 }  // namespace
@@ -57,7 +57,9 @@ void place_turn_markers(Room& room) {
 void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_vaqueros});
   place_walls(room);
-  place_turn_markers(room);
+  for (const Lane& lane : {kLeftLane, kRightLane, kTopLane, kBottomLane}) {
+    place_turn_markers(room, lane);
+  }
   for (const Slot slot : slots_in_play(players)) room.create<Cowboy>(kStarts[slot], slot);
   room.create<ObstacleSpawner>(kScreen.centre());
 }

@@ -134,6 +134,18 @@ TEST(Cowboys, AStoneSplitsABulletAlongTheDiagonals) {
   EXPECT_EQ(match.heard(snd_balaroca), 1);
 }
 
+TEST(Cowboys, AllThreeBulletsFlyOnWhereverAStoneIsHit) {
+  for (const Angle heading : {0_deg, 90_deg, 180_deg, 270_deg}) {
+    for (const double aside : {-25, -10, 0, 10, 25}) {
+      EmptyStreet match(2);
+      match.room().create<Stone>(kCentre);
+      match.shoot(kCentre + rotated({-80, aside}, heading), polar(Bullet::kMuzzleSpeed, heading));
+      match.step(12);
+      EXPECT_EQ(match.count<Bullet>(), 3) << heading.degrees << ", " << aside;
+    }
+  }
+}
+
 TEST(Cowboys, ABarrelBreaksAndOnlyAFastBulletSurvivesIt) {
   for (const auto& [speed, survivors] : {std::pair{12.0, 1}, {9.0, 0}}) {
     EmptyStreet match(2);

@@ -10,6 +10,7 @@
 namespace kandoria::vaqueros {
 namespace {
 
+constexpr double kRadius = 6;
 constexpr double kLaunchImpulse = 1000;
 constexpr double kSpentSpeed = 2;
 constexpr double kBarrelBraking = 5;
@@ -42,10 +43,16 @@ Bullet::Bullet(Slot kind) : Actor(kBullets[kind].type), kind_(kind) {}
 
 Vec2 Bullet::line_of_fire(Slot kind) { return kBullets[kind].line_of_fire; }
 
+void Bullet::split_off(Vec2 at, Vec2 new_velocity) {
+  auto& splinter = create<Bullet>(at, kind_);
+  splinter.velocity = new_velocity;
+  splinter.split_from_ = *this;
+}
+
 void Bullet::created() {
   sprite = &kind_.sprite(kBulletSprites);
   depth = layer::kEffects - 1;  // in front of its own trail
-  add_body({.shape = Shape::circle(6),
+  add_body({.shape = Shape::circle(kRadius),
             .mass = kLaunchImpulse / kMuzzleSpeed,
             .drag = kDrag,
             .friction = 0,
@@ -53,7 +60,11 @@ void Bullet::created() {
             .top_speed = kTopSpeed,
             .fixed_rotation = true,
             .bullet = true});
-  collides_with<Bullet>().then(&Instance::remove);
+  collides_with<Bullet>()
+      .only_if([this](const Bullet& other) {
+        return split_from_.get() != &other && other.split_from_.get() != this;
+      })
+      .then(&Instance::remove);
   collides_with<BulletStop>().then(&Instance::remove);
   collides_with<Wall>();
   collides_with<PlayerButton>();

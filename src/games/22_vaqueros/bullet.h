@@ -15,7 +15,10 @@ class Bullet final : public Actor {
 
   // The unit vector along which the slot's bullets set out.
   [[nodiscard]] static Vec2 line_of_fire(Slot kind);
-  [[nodiscard]] Slot kind() const { return kind_; }
+
+  // Sends a new bullet of its own kind on its way. The two never touch: their paths cross at once
+  // when the new one heads right, which would spare the cowboy on that side.
+  void split_off(Vec2 at, Vec2 new_velocity);
 
  private:
   void created() override;
@@ -27,6 +30,7 @@ class Bullet final : public Actor {
   void slow_down();
 
   Slot kind_;
+  Ref<Bullet> split_from_;
   Vec2 previous_position_;
   Alarm show_{*this, [this] { visible = true; }};
 };

@@ -7,14 +7,15 @@ namespace {
 
 constexpr int kMostObstacles = 8;
 constexpr Rect kArea{326, 170, 900, 550};
+// With some size of its own, the spawner keeps the obstacles' pictures from overlapping.
+constexpr Vec2 kSize{24, 32};
 constexpr double kFirstClearance = 32;
 constexpr double kRefillClearance = 48;
 
 }  // namespace
 
 void ObstacleSpawner::created() {
-  // With some size of its own, it keeps the obstacles' pictures from overlapping.
-  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(24, 32)});
+  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(kSize.x, kSize.y)});
   refill_.set(random().whole(15, 60));
 }
 

@@ -9,6 +9,7 @@ namespace kandoria::vaqueros {
 namespace {
 
 constexpr int kPieces = 30;
+constexpr int kStoneShapes = 3;
 constexpr Vec2 kSplitOffset{20, 20};
 
 constexpr int kCactusHits = 3;
@@ -28,16 +29,16 @@ void Obstacle::shatter(std::initializer_list<const Sprite*> pieces) const {
 
 void Stone::created() {
   sprite = &spr_piedraj6;
-  frame = random().whole(0, 2);
+  frame = random().whole(0, kStoneShapes - 1);
   add_body({.kind = BodyKind::kStatic, .shape = Shape::circle(31)});
   senses<Bullet>().then(&Stone::split);
 }
 
-void Stone::split(const Bullet& bullet) {
+void Stone::split(Bullet& bullet) {
   shatter({&spr_part_humo1, &spr_part_humo1, &spr_part_humo2});
   const auto [vx, vy] = bullet.velocity;
-  create<Bullet>(position - kSplitOffset, bullet.kind()).velocity = {vx + vy, vx + vy};
-  create<Bullet>(position + kSplitOffset, bullet.kind()).velocity = {vx - vy, vy - vx};
+  bullet.split_off(position - kSplitOffset, {vx + vy, vx + vy});
+  bullet.split_off(position + kSplitOffset, {vx - vy, vy - vx});
   remove();
 }
 

@@ -21,7 +21,7 @@ class Stone final : public Obstacle {
 
  private:
   void created() override;
-  void split(const Bullet& bullet);
+  void split(Bullet& bullet);
 };
 
 // Throws bullets back and wobbles, until the third one breaks it.
