@@ -10,7 +10,7 @@
 namespace kandoria::warriors {
 namespace {
 
-constexpr Vec2 kGravity{0, 0.3};
+constexpr Vec2 kGravity{0, 0.2};
 constexpr Vec2 kArrowOffset{0, -108};
 
 struct Arena {
@@ -19,7 +19,8 @@ struct Arena {
   std::vector<Vec2> blocks;
 };
 
-// The warriors stand in a ring. Height is an advantage, so the high ones stand closer together.
+// The warriors stand in a ring. A hit re-arms its thrower at once, so blocks and balls spoil the
+// easiest throws between neighbours and roof the lowest seats. Each must leave a way round it.
 Arena arena_for(int players) {
   switch (players) {
     case 2:
@@ -27,22 +28,22 @@ Arena arena_for(int players) {
               .balls = {{594, 300}, {686, 300}},
               .blocks = {{640, 630}, {330, 170}, {950, 170}}};
     case 3:
-      return {.warriors = {{{215, 420}, {1010, 570}, {690, 200}}},
-              .balls = {{850, 340}},
-              .blocks = {{500, 630}, {1060, 200}}};
+      return {.warriors = {{{230, 440}, {1050, 430}, {720, 230}}},
+              .balls = {{630, 490}},
+              .blocks = {{460, 260}, {870, 230}}};
     case 4:
-      return {.warriors = {{{250, 520}, {1030, 520}, {820, 190}, {460, 190}}},
-              .balls = {{594, 420}, {686, 420}},
-              .blocks = {{230, 170}, {1050, 170}}};
+      return {.warriors = {{{210, 540}, {1070, 540}, {980, 230}, {300, 230}}},
+              .balls = {{560, 370}, {720, 370}},
+              .blocks = {{200, 370}, {1080, 370}}};
     case 5:
-      return {.warriors = {{{500, 580}, {1020, 480}, {830, 170}, {450, 170}, {205, 420}}},
-              .balls = {{700, 440}},
-              .blocks = {{230, 140}, {760, 640}}};
+      return {.warriors = {{{500, 590}, {1040, 520}, {880, 230}, {460, 190}, {205, 390}}},
+              .balls = {{750, 480}},
+              .blocks = {{300, 230}, {440, 420}, {620, 140}, {1000, 310}}};
     default:
       return {
-          .warriors = {{{445, 580}, {835, 580}, {810, 190}, {470, 190}, {205, 390}, {1075, 390}}},
-          .balls = {{640, 480}},
-          .blocks = {{230, 140}, {1050, 140}, {230, 630}, {1050, 630}}};
+          .warriors = {{{455, 590}, {825, 590}, {810, 190}, {470, 190}, {215, 380}, {1065, 380}}},
+          .balls = {{640, 230}},
+          .blocks = {{410, 420}, {870, 420}, {310, 550}, {970, 550}, {640, 570}}};
   }
 }
 

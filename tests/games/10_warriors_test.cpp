@@ -108,6 +108,26 @@ TEST(Warriors, AMaceOnABlockLastsSixFramesAndSoundsEveryFifth) {
   EXPECT_EQ(match.heard(snd_golpepelota), 2);
 }
 
+TEST(Warriors, AChainStaysWholeThroughABounce) {
+  Match match(kWarriors, 2);
+  auto& mace = thrown_by(match, 1);
+  put(match, mace, match.newest<Block>().position - Vec2{130, 0}, {18, 0});
+  for (int frame = 0; frame < 10; ++frame) {
+    match.step();
+    ASSERT_NEAR(distance(mace.position, match.room().oldest<ChainLink>()->position), 25, 1);
+  }
+  EXPECT_LT(mace.velocity.x, 0);
+}
+
+// Touching a ball never wears a mace out, so a thrower would wait for ever if two could cradle it.
+TEST(Warriors, AMaceLaidBetweenTwoBallsFallsThrough) {
+  Match match(kWarriors, 2);
+  const Vec2 gap = (match.room().oldest<Ball>()->position + match.newest<Ball>().position) / 2;
+  const Ref mace = thrown_by(match, 1);
+  put(match, *mace, gap - Vec2{0, 45});
+  EXPECT_TRUE(match.step_until([&] { return !mace; }));
+}
+
 TEST(Warriors, APendulumHangsStillUntilStruckAndThenSwingsWithoutStretching) {
   Match match(kWarriors, 6);
   const auto& ball = match.newest<Ball>();

@@ -15,8 +15,7 @@ constexpr int kHushFrames = 5;
 constexpr double kFarOutside = 1000;  // from the middle of the screen
 constexpr int kShards = 50;
 constexpr int kLinkShards = 20;
-constexpr double kFirstLink = 25;
-constexpr double kLinkSpacing = 15;
+constexpr std::array kLinkLengths{25.0, 15.0, 15.0, 15.0};  // each from the piece before it
 
 struct MaceSlot {
   TypeName type;
@@ -38,7 +37,7 @@ void ChainLink::created() {
   sprite = &spr_eslabon;
   depth = layer::kEffects - 1;
   // Too light to bend the mace's flight, with just the drag to stream out behind it.
-  add_body({.mass = 0.04, .inertia = 8, .drag = 0.04, .spin_drag = 0.1});
+  add_body({.mass = 0.04, .inertia = 8, .drag = 0.04, .spin_drag = 0.1, .top_spin = 60});
 }
 
 void ChainLink::removed() {
@@ -69,13 +68,12 @@ void Mace::created() {
 void Mace::hang_chain() {
   const Angle to_thrower = aim_ + 180_deg;
   Instance* previous = this;
-  double reach = kFirstLink;
-  for (Ref<ChainLink>& link : eslabon) {
-    link = create<ChainLink>(position + polar(reach, to_thrower));
-    link->angle = to_thrower;
-    room().physics().join(*previous, *link, RevoluteJoint{.anchor = previous->position});
-    previous = link.get();
-    reach += kLinkSpacing;
+  for (std::size_t i = 0; i < eslabon.size(); ++i) {
+    auto& link = create<ChainLink>(previous->position + polar(kLinkLengths[i], to_thrower));
+    link.angle = to_thrower;
+    room().physics().join(*previous, link, RevoluteJoint{.anchor = previous->position});
+    eslabon[i] = link;
+    previous = &link;
   }
 }
 
@@ -92,6 +90,16 @@ void Mace::step() {
   if (golpes >= kMostKnocks) remove();
   leave_trail();
   if (far_outside()) remove();
+}
+
+// The solver turns a bouncing mace back in mid-frame without regard to its joints, which would show
+// the chain torn off. This closes them again.
+void Mace::end_step() {
+  Vec2 anchor = position;
+  for (std::size_t i = 0; i < eslabon.size(); ++i) {
+    anchor += polar(kLinkLengths[i], eslabon[i]->angle);
+    eslabon[i]->position = anchor;
+  }
 }
 
 bool Mace::far_outside() const { return distance_to(kScreen.centre()) > kFarOutside; }

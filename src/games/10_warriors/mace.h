@@ -22,7 +22,7 @@ class ChainLink final : public Actor {
 class Mace final : public ThrownWeapon {
  public:
   static constexpr double kImpulsePerCharge = 1.85;
-  static constexpr double kMass = 8;  // at full charge it crosses the screen in a second
+  static constexpr double kMass = 10;  // at full charge it crosses the screen in 70 frames
 
   explicit Mace(Warrior& thrower);
 
@@ -33,6 +33,7 @@ class Mace final : public ThrownWeapon {
   void created() override;
   void removed() override;
   void step() override;
+  void end_step() override;
   void strike_thrower(Player& thrower) override;
 
   void hang_chain();

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kStartDelay = 10;
 constexpr int kBlinkFrames = 5;
-constexpr int kChargeStep = 5;
 
 // The frames of its sprite, and how long they last.
 constexpr double kWatching = 0;

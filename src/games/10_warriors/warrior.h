@@ -12,6 +12,7 @@ class Warrior final : public Contender {
  public:
   static constexpr double kSoles = 50;  // below its position
   static constexpr double kReach = 74;  // from its position to the head of its mace
+  static constexpr int kChargeStep = 5;
   static constexpr int kFullCharge = 100;
 
   explicit Warrior(Slot slot);

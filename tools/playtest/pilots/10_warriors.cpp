@@ -1,3 +1,4 @@
+#include "games/10_warriors/obstacles.h"
 #include "games/10_warriors/warrior.h"
 #include "playtest/thrower_pilot.h"
 
@@ -10,6 +11,8 @@ class WarriorPilot final : public playtest::ThrowerPilot<Warrior> {
   using ThrowerPilot::ThrowerPilot;
 
  private:
+  static constexpr double kNearEnough = 35;
+
   bool wants_button_down() override {
     const auto* self = own<Warrior>();
     const Warrior* rival = victim();
@@ -20,10 +23,15 @@ class WarriorPilot final : public playtest::ThrowerPilot<Warrior> {
                   polar(charge * Mace::kImpulsePerCharge / Mace::kMass, aim), rival->position);
     };
     if (!button_down()) {
-      return miss_with(self->aim() + self->swing() * kLead, random().whole(60, 100)) < 35;
+      return miss_with(self->aim() + self->swing() * kLead, random().whole(60, 100)) < kNearEnough;
     }
     return self->charge() < Warrior::kFullCharge &&
-           miss_with(self->aim(), self->charge() + 5 * kLead) > 35;
+           miss_with(self->aim(), self->charge() + Warrior::kChargeStep * kLead) > kNearEnough;
+  }
+
+  [[nodiscard]] bool in_the_way(Vec2 point) const override {
+    return room().find<Block>(
+               [point](const Block& block) { return block.bounds().contains(point); }) != nullptr;
   }
 };
 
