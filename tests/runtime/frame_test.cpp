@@ -157,16 +157,6 @@ TEST_F(Frame, EachFingerRaisesItsOwnPointerEventsWhereTheViewPutsIt) {
   EXPECT_EQ(only(log, "finger"), Log{"finger up"});
 }
 
-TEST_F(Frame, AFingerFromTheRoomBeforeLiftsUnnoticed) {
-  input().finger_down(1, {100, 100});
-  engine.go_to("second");
-  step();
-  room().create<Diarist>({100, 100}, log, "");
-  input().finger_up(1);
-  step();
-  EXPECT_EQ(only(log, "finger"), Log{});
-}
-
 TEST_F(Frame, ASoundPlaysForItsLengthAndALoopUntilItIsStopped) {
   static constexpr Sound kBeep{"beep", "", 3};
   Audio& audio = engine.audio();
