@@ -5,7 +5,8 @@
 namespace kandoria {
 namespace {
 
-constexpr int kLongestDuel = 3 * 60 * kFramesPerSecond;
+// Most pairs need under a minute. The warriors with most cover between them usually need two.
+constexpr int kLongestDuel = 5 * 60 * kFramesPerSecond;
 
 // With all the others gone, and the victim doing nothing.
 bool can_knock_out(int game_number, int players, Slot attacker, Slot victim) {
