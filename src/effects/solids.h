@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 
 #include "state/actor.h"
@@ -43,7 +44,10 @@ class ScoringSolid : public Actor {
 // Places a wall that fills the area.
 Wall& place_wall(Room& room, const Rect& area, Surface surface = {});
 
-// Shuts the field in with four walls, too thick for anything to be pushed through.
-void place_walls_around(Room& room, const Rect& field);
+// The four strips, above, below, left and right, that frame the field.
+std::array<Rect, 4> frame_around(const Rect& field, double thickness);
+
+// Shuts the field in with four walls, by default too thick for anything to be pushed through.
+void place_walls_around(Room& room, const Rect& field, double thickness = 200);
 
 }  // namespace kandoria

@@ -15,7 +15,7 @@ constexpr double kStartRadius = 235;
 
 // Where the footballers stand around the ball, for each player count. Nobody
 // stands in line with a goal, where the kick-off would be a free shot.
-constexpr std::array<PerSlot<Angle>, kMaxPlayers - kMinPlayers + 1> kSeats{{
+constexpr Seating<Angle> kSeats{{
     {{235_deg, 305_deg}},
     {{250_deg, 290_deg, 78_deg}},
     {{235_deg, 305_deg, 55_deg, 125_deg}},
@@ -94,7 +94,7 @@ void lay_out(Room& room, int players) {
   marker.depth = layer::kDecals;
   room.create<Ball>(kCentre);
   for (const Slot slot : slots_in_play(players)) {
-    const Angle seat = kSeats.at(players - kMinPlayers)[slot];
+    const Angle seat = kSeats.at(slot, players);
     room.create<Footballer>(kCentre + polar(kStartRadius, seat), slot, seat + 180_deg);
   }
   // The goals come after the footballers, and so do their contacts: a touch that scores in the same

@@ -1,4 +1,3 @@
-#include <array>
 
 #include "assets/06_tanques.h"
 #include "effects/solids.h"
@@ -18,7 +17,7 @@ struct Start {
 };
 
 // For each player count. Every tank starts on the side of its button, and behind cover.
-constexpr std::array<PerSlot<Start>, kMaxPlayers - kMinPlayers + 1> kStarts{{
+constexpr Seating<Start> kStarts{{
     {{{{-455, 0}, 0_deg}, {{455, 0}}}},
     {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}, 0_deg}}},
     {{{{-410, 240}}, {{410, 240}}, {{410, -240}, 90_deg}, {{-410, -240}}}},
@@ -73,7 +72,7 @@ void lay_out(Room& room, int players) {
   place_end_bushes(room, players);
   place_middle(room);
   for (const Slot slot : slots_in_play(players)) {
-    const Start& start = kStarts.at(players - kMinPlayers)[slot];
+    const Start& start = kStarts.at(slot, players);
     room.create<Tank>(kCentre + start.from_centre, slot, start.facing);
   }
 }

@@ -10,17 +10,14 @@ namespace {
 
 constexpr Vec2 kCentre = kScreen.centre();
 constexpr Rect kFloor = kScreen.grown(-22);  // inside the hamper's rim
-constexpr Rect kOutside = kScreen.grown(40);
+constexpr double kRimThickness = 62;
 constexpr std::array<Vec2, 3> kTeacups{{kCentre, {900, 170}, {380, 550}}};
 constexpr Vec2 kClasp{640, 10};  // keeps the beetles out from under the menu button
 constexpr double kClaspRadius = 60;
 constexpr double kStartRadius = 200;
 
 void place_rim(Room& room) {
-  place_wall(room, {kOutside.left, kOutside.top, kOutside.right, kFloor.top});
-  place_wall(room, {kOutside.left, kFloor.bottom, kOutside.right, kOutside.bottom});
-  place_wall(room, {kOutside.left, kFloor.top, kFloor.left, kFloor.bottom});
-  place_wall(room, {kFloor.right, kFloor.top, kOutside.right, kFloor.bottom});
+  place_walls_around(room, kFloor, kRimThickness);
   room.create<Wall>(kClasp, Shape::circle(kClaspRadius));
 }
 

@@ -1,4 +1,3 @@
-#include <array>
 
 #include "assets/16_paintball.h"
 #include "effects/solids.h"
@@ -14,7 +13,7 @@ constexpr Vec2 kCentre = kScreen.centre();
 constexpr Rect kField{30, 54, 1250, 666};
 
 // From the centre, for each player count.
-constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kStarts{{
+constexpr Seating<Vec2> kStarts{{
     {{{-470, 0}, {470, 0}}},
     {{{-200, 245}, {400, 245}, {400, -245}}},
     {{{-280, 245}, {280, 245}, {280, -245}, {-280, -245}}},
@@ -58,7 +57,7 @@ void lay_out(Room& room, int players) {
   place_cover(room);
   place_barrels(room);
   for (const Slot slot : slots_in_play(players)) {
-    const Vec2 start = kCentre + kStarts.at(players - kMinPlayers)[slot];
+    const Vec2 start = kCentre + kStarts.at(slot, players);
     room.create<Shooter>(start, slot, direction(start, kCentre));
   }
 }

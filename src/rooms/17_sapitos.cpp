@@ -1,7 +1,5 @@
 #include "assets/17_sapitos.h"
 
-#include <array>
-
 #include "games/17_sapitos/controller.h"
 #include "games/17_sapitos/frog.h"
 #include "rooms/layouts.h"
@@ -13,7 +11,7 @@ namespace {
 // what comes from its own side. A frog between the two rows shares with both, so it sits furthest
 // out; and a little low, since the way its aim turns favours the flies above it. Two that
 // face three sit closer together, to share more.
-constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kPerches{{
+constexpr Seating<Vec2> kPerches{{
     {{{420, 360}, {860, 360}}},
     {{{390, 490}, {890, 490}, {640, 220}}},
     {{{420, 520}, {860, 520}, {860, 200}, {420, 200}}},
@@ -26,7 +24,7 @@ constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kPerches{{
 void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_sapitos});
   for (const Slot slot : slots_in_play(players)) {
-    const Vec2 perch = kPerches.at(players - kMinPlayers)[slot];
+    const Vec2 perch = kPerches.at(slot, players);
     room.backgrounds.push_back({&spr_nenufar, perch});
     room.create<Frog>(perch, slot);
   }

@@ -1,7 +1,5 @@
 #include "assets/20_golf.h"
 
-#include <array>
-
 #include "games/20_golf/ball.h"
 #include "games/20_golf/controller.h"
 #include "games/20_golf/course.h"
@@ -25,7 +23,7 @@ constexpr Vec2 kBottomRight{292, 566};
 constexpr Vec2 kMiddle{185, 426};
 constexpr Vec2 kTop{198, 284};
 
-constexpr std::array<PerSlot<Seat>, kMaxPlayers - kMinPlayers + 1> kSeats{{
+constexpr Seating<Seat> kSeats{{
     {{{kAlone}, {kAlone}}},
     {{{kAlone}, {kLower, -3}, {kUpper}}},
     {{{kLower, -3}, {kLower, -3}, {kUpper, -3}, {kUpper}}},
@@ -48,7 +46,7 @@ void lay_out(Room& room, int players) {
   room.create<Controller>({});
   room.create<Water>({kScreen.centre().x, kWaterLevel});
   for (const Slot slot : slots_in_play(players)) {
-    place_golfer(room, slot, kSeats.at(players - kMinPlayers)[slot]);
+    place_golfer(room, slot, kSeats.at(slot, players));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "effects/solids.h"
 #include "games/25_chips/chip.h"
 #include "games/25_chips/hole.h"
 #include "games/25_chips/white_chip.h"
@@ -14,7 +15,7 @@ constexpr Rect kTable{110, 80, 1170, 640};
 constexpr Vec2 kCentre = kTable.centre();
 
 // From the centre. The chips start well apart, and off symmetry, since all aims start to the right.
-constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kStarts{{
+constexpr Seating<Vec2> kStarts{{
     {{{-420, 60}, {420, 60}}},
     {{{-300, 130}, {300, 130}, {190, -130}}},
     {{{-130, 150}, {340, 170}, {130, -150}, {-340, -170}}},
@@ -29,17 +30,10 @@ constexpr std::array<Vec2, 6> kWhiteChips{
 constexpr double kOverhang = Disc::kRadius - 8;
 constexpr double kDropWidth = 200;
 
-void place_drop(Room& room, const Rect& area) {
-  room.create<Hole>(area.centre(), Shape::box(area.width(), area.height()));
-}
-
 void place_holes(Room& room) {
-  constexpr Rect kIn = kTable.grown(kOverhang);
-  constexpr Rect kOut = kIn.grown(kDropWidth);
-  place_drop(room, {kOut.left, kOut.top, kOut.right, kIn.top});
-  place_drop(room, {kOut.left, kIn.bottom, kOut.right, kOut.bottom});
-  place_drop(room, {kOut.left, kIn.top, kIn.left, kIn.bottom});
-  place_drop(room, {kIn.right, kIn.top, kOut.right, kIn.bottom});
+  for (const Rect& drop : frame_around(kTable.grown(kOverhang), kDropWidth)) {
+    room.create<Hole>(drop.centre(), Shape::box(drop.width(), drop.height()));
+  }
   const Shape pocket = Shape::circle(spr_huecoj21.box->right - kOverhang);
   room.create<Hole>(kCentre, pocket).sprite = &spr_huecoj21;
 }
@@ -51,7 +45,7 @@ void lay_out(Room& room, int players) {
   place_holes(room);
   for (const Vec2 at : kWhiteChips) room.create<WhiteChip>(kCentre + at);
   for (const Slot slot : slots_in_play(players)) {
-    room.create<Chip>(kCentre + kStarts.at(players - kMinPlayers)[slot], slot);
+    room.create<Chip>(kCentre + kStarts.at(slot, players), slot);
   }
 }
 

@@ -6,14 +6,14 @@
 namespace kandoria {
 
 Angle seat_around_circle(Slot slot, int players) {
-  constexpr std::array<PerSlot<double>, kMaxPlayers - kMinPlayers + 1> kDegrees{{
+  constexpr Seating<double> kDegrees{{
       {{180, 0}},
       {{195, 315, 75}},
       {{225, 315, 45, 135}},
       {{252, 324, 36, 108, 180}},
       {{240, 300, 60, 120, 180, 0}},
   }};
-  return {kDegrees.at(players - kMinPlayers)[slot]};
+  return {kDegrees.at(slot, players)};
 }
 
 int seat_in_row(Slot slot, int players) {

@@ -40,6 +40,16 @@ namespace arana { GameLayout lay_out; }
 namespace columnas { GameLayout lay_out; }
 // clang-format on
 
+// A value for each slot in each of a game's five rooms: a row for two players, one for three ...
+template <class T>
+struct Seating {
+  PerSlot<T> rows[kMaxPlayers - kMinPlayers + 1];
+
+  [[nodiscard]] constexpr const T& at(Slot slot, int players) const {
+    return rows[players - kMinPlayers][slot];
+  }
+};
+
 // Spreads the players evenly around a circle, each as near its own button as that allows. Gives the
 // direction from the circle's centre to the slot's place.
 Angle seat_around_circle(Slot slot, int players);

@@ -2,7 +2,7 @@
 #include "assets/effects.h"
 #include "effects/particles.h"
 #include "games/03_lenador/circling_cloud.h"
-#include "games/03_lenador/dead_body.h"
+#include "games/03_lenador/dead_lumberjack.h"
 #include "games/03_lenador/log.h"
 #include "games/03_lenador/lumberjack.h"
 #include "support/match.h"
@@ -85,7 +85,7 @@ TEST(Lumberjack, TheLastOneWinsOnlyOnceTheDeadBodyHasLeft) {
   EXPECT_TRUE(match.knocked_out(1));
   EXPECT_EQ(match.count<Log>(), 0);
 
-  ASSERT_TRUE(match.step_until([&] { return match.count<DeadBody>() == 0; }));
+  ASSERT_TRUE(match.step_until([&] { return match.count<DeadLumberjack>() == 0; }));
   EXPECT_EQ(match.score(2), 0);
   match.step(2);
   EXPECT_EQ(match.winner(), 2);
@@ -98,9 +98,9 @@ TEST(Lumberjack, ATieGoesToTheOneRemovedLastOnceAllBodiesHaveLeft) {
   match.step(15);
   match.state().puntajeparcial = {{-4, -4, -4}};
   match.step();
-  ASSERT_EQ(match.count<DeadBody>(), 3);
-  const Ref last_to_leave = *match.room().oldest<DeadBody>();
-  EXPECT_EQ(match.newest<DeadBody>().scale.x, -1);
+  ASSERT_EQ(match.count<DeadLumberjack>(), 3);
+  const Ref last_to_leave = *match.room().oldest<DeadLumberjack>();
+  EXPECT_EQ(match.newest<DeadLumberjack>().scale.x, -1);
 
   ASSERT_TRUE(match.step_until([&] { return match.winner() != 0; }));
   EXPECT_EQ(match.winner(), 3);

@@ -130,7 +130,7 @@ TEST_F(Paintball, PoisonCostsAPointEverySixtyFramesUpToTheKnockOut) {
   step(60);
   EXPECT_TRUE(knocked_out(2));
   EXPECT_EQ(winner(), 1);
-  EXPECT_EQ(newest<DeadBody>().frame, 5);
+  EXPECT_EQ(newest<FallenShooter>().frame, 5);
   EXPECT_EQ(newest<Cap>().frame, 1);
 }
 

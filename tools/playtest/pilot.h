@@ -65,6 +65,17 @@ class Pilot {
   int mash_rest_ = 0;  // frames that the finger stays up between two beats
 };
 
+// By how much, either way, a heading from one point misses another.
+inline Angle off_course(Angle heading, Vec2 from, Vec2 to) {
+  return abs(turn_between(heading, direction(from, to)));
+}
+
+// Whichever of the two is nearer to the point. Either may be null.
+inline const Instance* nearer(Vec2 point, const Instance* one, const Instance* other) {
+  if (one == nullptr) return other;
+  return other != nullptr && other->distance_to(point) < one->distance_to(point) ? other : one;
+}
+
 using PilotFactory = std::unique_ptr<Pilot> (*)(const Pilot::Seat&);
 
 // Null for a game without a pilot.

@@ -94,10 +94,7 @@ void Boat::bump_boat(const Boat& other) {
 }
 
 void Boat::bump_wall() {
-  if (!state().sonido || !sonarsolido) return;
-  play(snd_impactonavesj8);
-  sonarsolido = false;
-  rearm_wall_sound_.set(kWallSoundPause);
+  if (state().sonido && sonarsolido.try_start(kWallSoundPause)) play(snd_impactonavesj8);
 }
 
 bool Boat::in_open_water() const {

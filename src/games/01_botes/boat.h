@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/cool_down.h"
 #include "games/kit/player.h"
 
 namespace kandoria::botes {
@@ -26,11 +27,10 @@ class Boat final : public Player {
 
   bool avanzando = false;      // the button is held
   bool puedosonar = true;      // a bump with another boat may sound
-  bool sonarsolido = true;     // a bump with a wall may sound
   Voice audio = Voice::kNone;  // the churning that the last press started
   double velo = 1;             // flips the propeller
 
-  Alarm rearm_wall_sound_{*this, [this] { sonarsolido = true; }};
+  CoolDown sonarsolido{*this};  // of the sound of a bump with a wall
 };
 
 }  // namespace kandoria::botes

@@ -4,7 +4,7 @@
 #include "assets/effects.h"
 #include "effects/solids.h"
 #include "games/02_soccer/pitch.h"
-#include "games/02_soccer/shadow.h"
+#include "games/kit/shadow.h"
 #include "match_frame/player_button.h"
 
 namespace kandoria::soccer {
@@ -69,6 +69,6 @@ void Footballer::sound_footsteps() {
   }
 }
 
-void Footballer::draw(Canvas& canvas) { draw_with_shadow(canvas, *this); }
+void Footballer::draw(Canvas& canvas) { draw_with_shadow(canvas, *this, spr_sombraj1j1); }
 
 }  // namespace kandoria::soccer

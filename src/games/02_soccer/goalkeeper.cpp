@@ -4,7 +4,7 @@
 #include "assets/effects.h"
 #include "games/02_soccer/ball.h"
 #include "games/02_soccer/footballer.h"
-#include "games/02_soccer/shadow.h"
+#include "games/kit/shadow.h"
 
 namespace kandoria::soccer {
 namespace {
@@ -49,6 +49,6 @@ void Goalkeeper::save(const Ball& ball) {
   puedosonar = false;
 }
 
-void Goalkeeper::draw(Canvas& canvas) { draw_with_shadow(canvas, *this); }
+void Goalkeeper::draw(Canvas& canvas) { draw_with_shadow(canvas, *this, spr_sombraj1j1); }
 
 }  // namespace kandoria::soccer

@@ -4,36 +4,26 @@
 
 #include <utility>
 
-#include "state/actor.h"
+#include "games/kit/zone.h"
 
 namespace kandoria::soccer {
 
-// Not a Wall: the ball tells the two apart.
-class GoalPart : public Actor {
- protected:
-  GoalPart(TypeName type, Shape shape) : Actor(type), shape_(std::move(shape)) {}
-
- private:
-  void created() override { add_body({.kind = BodyKind::kStatic, .shape = std::move(shape_)}); }
-
-  Shape shape_;
-};
-
 // The ball scores by touching it.
-class GoalArea final : public GoalPart {
+class GoalArea final : public Zone {
  public:
-  explicit GoalArea(Shape shape) : GoalPart("obj_gol", std::move(shape)) {}
+  explicit GoalArea(Shape shape) : Zone("obj_gol", std::move(shape)) {}
 };
 
-class GoalFrame final : public GoalPart {
+// Not a Wall: the ball tells the two apart.
+class GoalFrame final : public Zone {
  public:
-  explicit GoalFrame(Shape shape) : GoalPart("obj_solido_arcos", std::move(shape)) {}
+  explicit GoalFrame(Shape shape) : Zone("obj_solido_arcos", std::move(shape)) {}
 };
 
 // Keeps the footballers out of the goal, and lets the ball through.
-class GoalBarrier final : public GoalPart {
+class GoalBarrier final : public Zone {
  public:
-  explicit GoalBarrier(Shape shape) : GoalPart("obj_solido_arcos_players", std::move(shape)) {}
+  explicit GoalBarrier(Shape shape) : Zone("obj_solido_arcos_players", std::move(shape)) {}
 };
 
 // While there is one, a goal is followed by a new ball.

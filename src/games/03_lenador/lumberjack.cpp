@@ -3,7 +3,7 @@
 #include "assets/03_lenador.h"
 #include "effects/solids.h"
 #include "effects/sound_groups.h"
-#include "games/03_lenador/dead_body.h"
+#include "games/03_lenador/dead_lumberjack.h"
 #include "games/03_lenador/log.h"
 
 namespace kandoria::lenador {
@@ -66,7 +66,7 @@ void Lumberjack::pressed() {
 void Lumberjack::step() {
   feel_for_the_ground();
   if (out_of_lives()) topple();
-  if (!room().exists<DeadBody>()) win_if_last_one_standing();
+  if (!room().exists<DeadLumberjack>()) win_if_last_one_standing();
 }
 
 void Lumberjack::feel_for_the_ground() {
@@ -85,7 +85,7 @@ void Lumberjack::hit() {
 }
 
 void Lumberjack::topple() {
-  auto& muerto = create<DeadBody>(position, *sprite);
+  auto& muerto = create<DeadLumberjack>(position, *sprite);
   if (kLumberjacks[slot()].mirrors_dead_body) muerto.scale.x = scale.x;
   knock_out();
   if (last_one_standing()) muerto.wins_for = slot();

@@ -93,8 +93,4 @@ void Ball::draw(Canvas& canvas) {
   draw_self(canvas);
 }
 
-void Sensor::created() {
-  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(kSize.x, kSize.y)});
-}
-
 }  // namespace kandoria::dig

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/actor.h"
+#include "games/kit/zone.h"
 
 namespace kandoria::dig {
 
@@ -38,26 +38,17 @@ class Ball final : public Actor {
   Alarm tick_{*this, &Ball::tick};
 };
 
-// An unseen strip that a ball turns back at.
-class Sensor : public Actor {
+// The unseen strips that a ball turns back at.
+inline constexpr Vec2 kSensorSize{40, 2};
+
+class UpperSensor final : public Zone {
  public:
-  static constexpr Vec2 kSize{40, 2};
-
- protected:
-  using Actor::Actor;
-
- private:
-  void created() override;
+  UpperSensor() : Zone("obj_sensorbolaj5_sup", kSensorSize) {}
 };
 
-class UpperSensor final : public Sensor {
+class LowerSensor final : public Zone {
  public:
-  UpperSensor() : Sensor("obj_sensorbolaj5_sup") {}
-};
-
-class LowerSensor final : public Sensor {
- public:
-  LowerSensor() : Sensor("obj_sensorbolaj5_inf") {}
+  LowerSensor() : Zone("obj_sensorbolaj5_inf", kSensorSize) {}
 };
 
 }  // namespace kandoria::dig

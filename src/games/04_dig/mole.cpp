@@ -57,12 +57,11 @@ void Mole::removed() {
 }
 
 void Mole::pressed() {
-  if (!state().juego || !puedoagacharme || agachado) return;
+  if (!state().juego || !puedoagacharme.ready() || agachado) return;
   agachado = true;
-  puedoagacharme = false;
   play(snd_lanzarj2);
   stand_up_.set(kDuckFrames);
-  rested_.set(kFramesBetweenDucks);
+  puedoagacharme.start(kFramesBetweenDucks);
 }
 
 void Mole::stand_up() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/contender.h"
+#include "games/kit/cool_down.h"
 #include "games/kit/hit_blink.h"
 
 namespace kandoria::dig {
@@ -28,12 +29,11 @@ class Mole final : public Contender {
   void hit_by(Ball& ball);
   void flatten();
 
-  bool agachado = false;       // it is ducking
-  bool puedoagacharme = true;  // a press may start a duck
+  bool agachado = false;  // it is ducking
 
   HitBlink blink_{*this};
   Alarm stand_up_{*this, &Mole::stand_up};
-  Alarm rested_{*this, [this] { puedoagacharme = true; }};
+  CoolDown puedoagacharme{*this};  // from one duck to the next
 };
 
 }  // namespace kandoria::dig

@@ -10,6 +10,7 @@
 #include "games/06_tanques/shell.h"
 #include "games/06_tanques/traces.h"
 #include "games/kit/blast_rule.h"
+#include "games/kit/shadow.h"
 #include "match_frame/player_button.h"
 
 namespace kandoria::tanques {
@@ -126,8 +127,7 @@ void Tank::end_step() {
 }
 
 void Tank::draw(Canvas& canvas) {
-  canvas.sprite(spr_sombratanque, position + kShadowOffset, {.angle = angle});
-  draw_self(canvas);
+  draw_with_shadow(canvas, *this, spr_sombratanque, kShadowOffset);
 }
 
 void Tank::turn_on_the_spot() {

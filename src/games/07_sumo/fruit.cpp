@@ -4,6 +4,7 @@
 #include "effects/animations.h"
 #include "effects/sound_groups.h"
 #include "games/07_sumo/wrestler.h"
+#include "games/kit/spin.h"
 
 namespace kandoria::sumo {
 namespace {
@@ -28,8 +29,7 @@ void Fruit::created() {
   add_body({.shape = Shape::circle(kRadius), .mass = kMass, .drag = kDrag, .spin_drag = kDrag});
   collides_with<Wrestler>().then(&Fruit::burst);
 
-  // Pushed at the room's origin, far from its own centre, it spins as it flies.
-  body().apply_impulse(polar(fuerza, direction(position, kScreen.centre())), {0, 0});
+  push_with_spin(*this, polar(fuerza, direction(position, kScreen.centre())));
   play(snd_lanzarj2);
   launched_.set(kLaunchFrames);
 }

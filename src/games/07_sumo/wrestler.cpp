@@ -4,6 +4,7 @@
 #include "assets/effects.h"
 #include "effects/animations.h"
 #include "effects/solids.h"
+#include "games/kit/shadow.h"
 
 namespace kandoria::sumo {
 namespace {
@@ -15,7 +16,6 @@ constexpr double kIdleTurn = 4;
 constexpr double kWalkForce = 2;
 constexpr double kPushImpulse = 0.2;
 constexpr double kIdleBraking = 1.3;
-constexpr Vec2 kShadowOffset{10, 10};
 
 // A push moves a locked pair about 30 units, so a lead of ten presses wins from the middle.
 constexpr double kMass = 0.08;
@@ -135,8 +135,7 @@ void Wrestler::take_the_win() {
 
 void Wrestler::draw(Canvas& canvas) {
   if (!dibujarme) return;
-  canvas.sprite(spr_sombraredonda, position + kShadowOffset, {.angle = angle});
-  draw_self(canvas);
+  draw_with_shadow(canvas, *this, spr_sombraredonda);
 }
 
 }  // namespace kandoria::sumo

@@ -24,24 +24,18 @@ constexpr int kLongestGlintWait = 20;
 
 }  // namespace
 
-void WeaponPickup::created() {
-  sprite = &spr_ganardisparos;
-  solid = true;
-  add_body({.kind = BodyKind::kKinematic, .shape = Shape::circle(kWeaponRadius)});
-}
+WeaponPickup::WeaponPickup()
+    : TurningPickup("obj_ganardisparos", spr_ganardisparos, Shape::circle(kWeaponRadius),
+                    kWeaponTurn) {}
 
-void WeaponPickup::step() { body().rotate(kWeaponTurn); }
-
-RingBurstPickup::RingBurstPickup() : RingPickup("obj_disparocircular", kRing) {}
+RingBurstPickup::RingBurstPickup()
+    : RingPickup("obj_disparocircular", spr_disparocircular, kRingTurn, kRing) {}
 
 void RingBurstPickup::created() {
   RingPickup::created();
-  sprite = &spr_disparocircular;
   animation_speed = 0.2;
   collides_with<obj_colisionador_naves>().then(&RingBurstPickup::touched_by);
 }
-
-void RingBurstPickup::step() { body().rotate(kRingTurn); }
 
 void RingBurstPickup::touched_by(Ship& ship) {
   if (spent()) return;

@@ -2,19 +2,16 @@
 
 #include "games/kit/pickup_spawner.h"
 #include "games/kit/ring_pickup.h"
+#include "games/kit/turning_pickup.h"
 
 namespace kandoria::naves {
 
 class Ship;
 
 // Arms the ship that takes it.
-class WeaponPickup final : public Actor {
+class WeaponPickup final : public TurningPickup {
  public:
-  WeaponPickup() : Actor("obj_ganardisparos") {}
-
- private:
-  void created() override;
-  void step() override;
+  WeaponPickup();
 };
 
 // Fires sixteen of its first toucher's shots.
@@ -24,7 +21,6 @@ class RingBurstPickup final : public RingPickup {
 
  private:
   void created() override;
-  void step() override;
   void touched_by(Ship& ship);
 };
 

@@ -129,10 +129,7 @@ void Eater::chomp() {
 }
 
 void Eater::bump() {
-  if (!state().juego || !state().sonido || !sonarimp) return;
-  play(snd_balaseco);
-  sonarimp = false;
-  rearm_bump_.set(kBumpSoundPause);
+  if (state().juego && state().sonido && sonarimp.try_start(kBumpSoundPause)) play(snd_balaseco);
 }
 
 void Eater::daze() {

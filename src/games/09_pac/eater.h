@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/cool_down.h"
 #include "games/kit/gait.h"
 #include "games/kit/player.h"
 
@@ -43,14 +44,13 @@ class Eater final : public Player {
   double velocidad = kNormalForce;  // the force with which it runs
   bool explotado = false;           // dazed by a bomb
   bool sonar = false;               // its chomp sounds
-  bool sonarimp = true;             // a bump may sound
 
   Gait gait_{*this, !slot().on_left()};
   Alarm chomp_{*this, &Eater::chomp};
   Alarm boost_end_{*this, [this] { velocidad = kNormalForce; }};
   Alarm daze_end_{*this, [this] { explotado = false; }};
   Alarm groan_{*this, &Eater::groan};
-  Alarm rearm_bump_{*this, [this] { sonarimp = true; }};
+  CoolDown sonarimp{*this};  // of a bump's sound
   Alarm blink_{*this, &Eater::blink};
   Alarm blink_end_{*this, &Eater::open_eyes};
 };

@@ -132,10 +132,8 @@ void Car::slip_on_oil() {
 }
 
 void Car::crash() {
-  if (!state().sonido || !puedosonar || playing(snd_choque_auto)) return;
-  play(snd_choque_auto);
-  puedosonar = false;
-  rearm_crash_.set(kCrashSoundPause);
+  if (!state().sonido || playing(snd_choque_auto)) return;
+  if (puedosonar.try_start(kCrashSoundPause)) play(snd_choque_auto);
 }
 
 }  // namespace kandoria::coches

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/cool_down.h"
 #include "games/kit/player.h"
 
 namespace kandoria::coches {
@@ -29,7 +30,6 @@ class Car final : public Player {
   static constexpr Angle rotacion = 6_deg;
   bool avanzando = false;  // the button is held
   bool comenzo = false;    // it has been held once
-  bool puedosonar = true;  // a crash may sound
   bool listoderecha = false;
   bool listoarriba = false;
   bool listoizquierda = false;
@@ -37,7 +37,7 @@ class Car final : public Player {
   Voice sndmotorauto2 = Voice::kNone;  // and the acceleration loop
   int crearhuella = 0;                 // skid marks still to lay
 
-  Alarm rearm_crash_{*this, [this] { puedosonar = true; }};
+  CoolDown puedosonar{*this};  // of a crash's sound
 };
 
 // The parent of the six cars' types: a contact with it is a contact with any of them.

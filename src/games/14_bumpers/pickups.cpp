@@ -25,11 +25,13 @@ constexpr int kGlintOdds = 5;
 
 }  // namespace
 
+WeaponPickup::WeaponPickup()
+    : TurningPickup("obj_ganardisparos_new", spr_ganardisparos_new, Shape::circle(kWeaponRadius),
+                    kWeaponTurn) {}
+
 void WeaponPickup::created() {
-  sprite = &spr_ganardisparos_new;
+  TurningPickup::created();
   animation_speed = 0.1;
-  solid = true;
-  add_body({.kind = BodyKind::kKinematic, .shape = Shape::circle(kWeaponRadius)});
   glint_.set(kFirstGlint);
 }
 
@@ -38,20 +40,18 @@ void WeaponPickup::glint() {
   glint_.set(kGlintFrames);
 }
 
-void WeaponPickup::step() { body().rotate(kWeaponTurn); }
-
-RingBurstPickup::RingBurstPickup() : RingPickup("obj_disparocircular_new", kRing) {}
+RingBurstPickup::RingBurstPickup()
+    : RingPickup("obj_disparocircular_new", spr_disparocircular_new, kRingTurn, kRing) {}
 
 void RingBurstPickup::created() {
   RingPickup::created();
-  sprite = &spr_disparocircular_new;
   collides_with<obj_colisionador_bumpers>().then(&RingBurstPickup::touched_by);
 }
 
 void RingBurstPickup::step() {
   const bool crearbrillo = random().one_in(kGlintOdds);
   if (crearbrillo) create<Glint>(random().point_near(position, kGlintReach));
-  body().rotate(kRingTurn);
+  RingPickup::step();
 }
 
 void RingBurstPickup::touched_by(Bumper& bumper) {

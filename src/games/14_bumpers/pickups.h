@@ -2,19 +2,19 @@
 
 #include "games/kit/pickup_spawner.h"
 #include "games/kit/ring_pickup.h"
+#include "games/kit/turning_pickup.h"
 
 namespace kandoria::bumpers {
 
 class Bumper;
 
 // Arms the bumper that takes it.
-class WeaponPickup final : public Actor {
+class WeaponPickup final : public TurningPickup {
  public:
-  WeaponPickup() : Actor("obj_ganardisparos_new") {}
+  WeaponPickup();
 
  private:
   void created() override;
-  void step() override;
   void glint();
 
   Alarm glint_{*this, &WeaponPickup::glint};

@@ -18,9 +18,6 @@ constexpr double kStuckMargin = 20;
 constexpr int kStuckFrames = 300;
 constexpr double kKickImpulse = 500;
 
-constexpr double kEngineSpeed = 5;
-constexpr Range kEngineStretch{300, 980};
-constexpr int kEnginePause = 600;
 constexpr int kCrashPause = 300;
 
 // Holding the button half the time keeps it level, at about 6 units a frame. The top speed turns
@@ -36,7 +33,7 @@ constexpr Colour kRopeColour = Colour::hex(0x6b4a34);
 
 struct CopterSlot {
   TypeName type;
-  bool sounds_first_flight;
+  bool roars_at_first_flight;
 };
 
 constexpr PerSlot<CopterSlot> kCopters{{
@@ -59,14 +56,13 @@ Shape hull(Slot slot) {
 
 }  // namespace
 
-Copter::Copter(Slot slot) : Player(kCopters[slot].type, slot) {}
+Copter::Copter(Slot slot) : Player(kCopters[slot].type, slot), roar_(*this, snd_helicoptero) {}
 
 void Copter::created() {
   Player::created();
   sprite = &slot().sprite(kCopterSprites);
   animation_speed = 0.02;
-  sonarmotor = position.x + position.y;
-  sonarunavez = kCopters[slot()].sounds_first_flight;
+  roar_.start(kCopters[slot()].roars_at_first_flight);
 
   add_body({.shape = hull(slot()),
             .mass = kMass,
@@ -91,7 +87,8 @@ void Copter::step() {
   if (!state().juego) return;
   if (avanzando) thrust();
   animation_speed = random().pick({0.02, 0.04});
-  sound_engine();
+  roar_.run_down();
+  roar_.roar_if_due();
 }
 
 void Copter::cross_screen_edges() {
@@ -110,22 +107,9 @@ void Copter::thrust() {
   create<ExhaustPuff>(position + polar(kExhaustDistance, slot().on_left() ? 190_deg : 350_deg));
 }
 
-void Copter::sound_engine() {
-  --sonarmotor;
-  if (speed() <= kEngineSpeed) return;
-  if (sonarmotor <= 0 && position.x > kEngineStretch.low && position.x < kEngineStretch.high) {
-    play(snd_helicoptero);
-    sonarmotor = kEnginePause;
-  }
-  if (sonarunavez) play(snd_helicoptero);
-  sonarunavez = false;
-}
-
 void Copter::sound_crash() {
-  if (!state().juego || !sonarchoque || speed() <= SharedState::velocidadsonar) return;
-  play(snd_impactonavesj8);
-  sonarchoque = false;
-  rearm_crash_.set(kCrashPause);
+  if (!state().juego || speed() <= SharedState::velocidadsonar) return;
+  if (sonarchoque.try_start(kCrashPause)) play(snd_impactonavesj8);
 }
 
 void Copter::end_step() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "games/15_copters/board.h"
+#include "games/kit/cool_down.h"
+#include "games/kit/engine_roar.h"
 #include "games/kit/player.h"
 
 namespace kandoria::copters {
@@ -27,18 +29,15 @@ class Copter final : public Player {
   [[nodiscard]] Angle thrust_angle() const { return slot().on_left() ? 45_deg : 135_deg; }
   void cross_screen_edges();
   void thrust();
-  void sound_engine();
   void sound_crash();
 
   Ref<Board> tabla;
-  bool avanzando = false;    // the button is held
-  double sonarmotor = 0;     // frames until the engine may sound again
-  bool sonarunavez = false;  // its first flight has yet to sound
-  bool sonarchoque = true;   // the next crash sounds
-  int atorado = 0;           // frames spent at rest by a side edge
+  EngineRoar roar_;
+  bool avanzando = false;  // the button is held
+  int atorado = 0;         // frames spent at rest by a side edge
   double rotor_frame_ = 0;
 
-  Alarm rearm_crash_{*this, [this] { sonarchoque = true; }};
+  CoolDown sonarchoque{*this};  // of a crash's sound
 };
 
 // The parent of the six copter types.

@@ -12,14 +12,14 @@ constexpr double kCapTorque = 1;
 
 }  // namespace
 
-void DeadBody::created() {
+void FallenShooter::created() {
   sprite = &spr_paint_muerto;
   depth = layer::kDecals - 1;
   animation_speed = 0.15;
   create<BloodMark>(position);
 }
 
-void DeadBody::animation_ended() {
+void FallenShooter::animation_ended() {
   animation_speed = 0;
   frame = kLyingFrame;
 }
@@ -28,7 +28,7 @@ void Cap::created() {
   sprite = &spr_gorrasola;
   depth = layer::kDecals - 2;
   add_body({.inertia = inertia_for(kCapTorque, 19_deg), .spin_drag = 0.03});
-  body().apply_torque(random().pick({kCapTorque, -kCapTorque}));
+  tumble_either_way(*this, kCapTorque);
 }
 
 }  // namespace kandoria::paintball

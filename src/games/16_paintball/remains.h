@@ -7,9 +7,9 @@
 namespace kandoria::paintball {
 
 // Topples over, and lies there.
-class DeadBody final : public Actor {
+class FallenShooter final : public Actor {
  public:
-  DeadBody() : Actor("obj_paint_muerto") {}
+  FallenShooter() : Actor("obj_paint_muerto") {}
 
  private:
   void created() override;

@@ -10,6 +10,7 @@
 #include "games/16_paintball/barrels.h"
 #include "games/16_paintball/remains.h"
 #include "games/kit/blast_rule.h"
+#include "games/kit/shadow.h"
 #include "match_frame/player_button.h"
 
 namespace kandoria::paintball {
@@ -86,7 +87,7 @@ void Shooter::created() {
 void Shooter::removed() {
   play(snd_error);
   burst(room(), obj_particulasfondo, 50, sprite_area(), {&slot().sprite(kColourParticles)});
-  create<DeadBody>(position).angle = angle;
+  create<FallenShooter>(position).angle = angle;
   auto& cap = create<Cap>(random().point_near(position, kCapScatter));
   cap.frame = slot().index();
   if (slot() == Slot{1}) cap.angle = random().angle();
@@ -125,8 +126,7 @@ void Shooter::end_step() {
 
 void Shooter::draw(Canvas& canvas) {
   if (!blink_.dibujarme) return;
-  canvas.sprite(spr_sombrapaint, position + kShadowOffset, {.angle = angle});
-  draw_self(canvas);
+  draw_with_shadow(canvas, *this, spr_sombrapaint, kShadowOffset);
 }
 
 void Shooter::turn_on_the_spot() {
@@ -167,11 +167,8 @@ void Shooter::suffer(const Blast* blast, double impulse) {
 
 void Shooter::breathe_poison() {
   const auto* source = room().nearest<PoisonSource>(position);
-  if (source == nullptr || !melastima) return;
-  if (distance_to(source->position) > PoisonSource::kReach) return;
-  lose_point();
-  melastima = false;
-  grace_.set(kPoisonGrace);
+  if (source == nullptr || distance_to(source->position) > PoisonSource::kReach) return;
+  if (melastima.try_start(kPoisonGrace)) lose_point();
 }
 
 void Shooter::lose_point() {

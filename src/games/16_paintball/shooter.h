@@ -2,6 +2,7 @@
 
 #include "effects/animations.h"
 #include "games/kit/contender.h"
+#include "games/kit/cool_down.h"
 #include "games/kit/hit_blink.h"
 
 namespace kandoria::paintball {
@@ -38,13 +39,12 @@ class Shooter final : public Contender {
 
   bool avanzando = false;         // the button is held
   bool sonar;                     // its footsteps click
-  bool melastima = true;          // poison can hurt it
   int creartierra = kDirtFrames;  // frames of movement until the next dirt splash
 
   Alarm footstep_{*this, &Shooter::footstep};
   HitBlink blink_{*this};
   Alarm reappear_{*this, [this] { visible = true; }};
-  Alarm grace_{*this, [this] { melastima = true; }};
+  CoolDown melastima{*this};  // of the poison's harm
 };
 
 // What a contact names to meet all six.

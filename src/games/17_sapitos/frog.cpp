@@ -57,8 +57,7 @@ void Frog::look_normal() { sprite = &spr_jugador1j5_new_new; }
 void Frog::pressed() {
   if (!state().juego || !ready()) return;
   tongue_ = create<Tongue>(position, slot(), rotacion);
-  listo = false;
-  reload_.set(kReloadFrames);
+  listo.start(kReloadFrames);
   sprite = &spr_jugador1j5_bocabier;
 }
 

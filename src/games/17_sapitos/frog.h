@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/cool_down.h"
 #include "games/kit/player.h"
 
 namespace kandoria::sapitos {
@@ -23,7 +24,7 @@ class Frog final : public Player {
   explicit Frog(Slot slot);
 
   [[nodiscard]] Angle aim() const { return rotacion; }
-  [[nodiscard]] bool ready() const { return listo && !stunned(); }
+  [[nodiscard]] bool ready() const { return listo.ready() && !stunned(); }
   [[nodiscard]] bool stunned() const;
   [[nodiscard]] Tongue* tongue() const { return tongue_.get(); }
 
@@ -39,10 +40,9 @@ class Frog final : public Player {
   void look_normal();
 
   Angle rotacion;
-  bool listo = true;  // it has reloaded
   Ref<Tongue> tongue_;
 
-  Alarm reload_{*this, [this] { listo = true; }};
+  CoolDown listo{*this};  // from one shot to the next
   Alarm recover_{*this, &Frog::look_normal};
 };
 

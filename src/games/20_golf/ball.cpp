@@ -6,6 +6,7 @@
 #include "assets/effects.h"
 #include "games/20_golf/course.h"
 #include "games/20_golf/island.h"
+#include "games/kit/spin.h"
 
 namespace kandoria::golf {
 namespace {
@@ -118,7 +119,7 @@ void Ball::wait_at_tee() {
 }
 
 void Ball::shoot() {
-  body().apply_impulse(polar(golfer_->power() * kImpulsePerPower, aim()), {0, 0});
+  push_with_spin(*this, polar(golfer_->power() * kImpulsePerPower, aim()));
   golfer_->swing();
   play(snd_golf42_lanzar);
   lanzada = true;

@@ -49,24 +49,18 @@ class Smoke final : public Actor {
 
 }  // namespace
 
-void AmmunitionBox::created() {
-  sprite = &spr_munij11;
+AmmunitionBox::AmmunitionBox()
+    : TurningPickup("obj_munij11", spr_munij11, Shape::box(kBoxSide, kBoxSide), kBoxTurn) {
   animation_speed = 0.2;
-  solid = true;
-  add_body({.kind = BodyKind::kKinematic, .shape = Shape::box(kBoxSide, kBoxSide)});
 }
 
-void AmmunitionBox::step() { body().rotate(kBoxTurn); }
-
-RingBurstPickup::RingBurstPickup() : RingPickup("obj_municmulti_j11", kRing) {}
+RingBurstPickup::RingBurstPickup()
+    : RingPickup("obj_municmulti_j11", spr_municmulti_j11, kRingTurn, kRing) {}
 
 void RingBurstPickup::created() {
   RingPickup::created();
-  sprite = &spr_municmulti_j11;
   collides_with<obj_colisionador_aviones>().then(&RingBurstPickup::touched_by);
 }
-
-void RingBurstPickup::step() { body().rotate(kRingTurn); }
 
 void RingBurstPickup::touched_by(Plane& plane) {
   if (spent()) return;

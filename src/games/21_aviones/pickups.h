@@ -2,19 +2,16 @@
 
 #include "games/kit/pickup_spawner.h"
 #include "games/kit/ring_pickup.h"
+#include "games/kit/turning_pickup.h"
 
 namespace kandoria::aviones {
 
 class Plane;
 
 // Hangs in the sky, and arms the plane that takes it.
-class AmmunitionBox final : public Actor {
+class AmmunitionBox final : public TurningPickup {
  public:
-  AmmunitionBox() : Actor("obj_munij11") {}
-
- private:
-  void created() override;
-  void step() override;
+  AmmunitionBox();
 };
 
 // Fires sixteen ring bullets at the first touch.
@@ -24,7 +21,6 @@ class RingBurstPickup final : public RingPickup {
 
  private:
   void created() override;
-  void step() override;
   void touched_by(Plane& plane);
   void let_off_smoke() const;
 };

@@ -30,9 +30,6 @@ constexpr int kHitPieces = 15;
 constexpr int kWreckPieces = 50;
 constexpr Vec2 kBarOffset{-50, -80};
 
-constexpr double kRoaringSpeed = 5;
-constexpr Range kRoaringStretch{300, 980};  // of x
-constexpr int kEngineCoolDown = 600;
 constexpr int kImpactCoolDown = 250;
 constexpr int kKnockCoolDown = 60;
 
@@ -73,7 +70,8 @@ Shape airframe(Slot slot) {
 
 }  // namespace
 
-Plane::Plane(Slot slot) : Contender(kPlanes[slot].type, slot, kStartDelay) {}
+Plane::Plane(Slot slot)
+    : Contender(kPlanes[slot].type, slot, kStartDelay), roar_(*this, snd_avion) {}
 
 // The right side's planes are drawn nose-left.
 Angle Plane::nose() const { return slot().on_left() ? angle : angle + 180_deg; }
@@ -104,8 +102,7 @@ void Plane::created() {
       .only_if([this](const Bullet& bullet) { return bullet.firer() != slot(); })
       .then(&Plane::hit_by);
 
-  sonarmotor = position.x + position.y;  // so that the planes do not all roar at once
-  sonarunavez = kPlanes[slot()].roars_at_first_flight;
+  roar_.start(kPlanes[slot()].roars_at_first_flight);
   firing_clock_.set(kFiringFrames);
   early_disarm_.set(kFiringFrames);
 }
@@ -126,7 +123,8 @@ void Plane::step() {
   cross_the_edges();
   if (vida <= 0) knock_out();
   win_if_last_one_standing();
-  sound_the_engine();
+  roar_.run_down();
+  if (state().sonido) roar_.roar_if_due();
 }
 
 void Plane::fly() {
@@ -139,16 +137,6 @@ void Plane::fly() {
 void Plane::cross_the_edges() {
   if (position.x < kScreen.left) position.x = kScreen.right;
   if (position.x > kScreen.right) position.x = kScreen.left;
-}
-
-void Plane::sound_the_engine() {
-  --sonarmotor;
-  if (!state().sonido || speed() <= kRoaringSpeed) return;
-  if (sonarmotor <= 0 && position.x > kRoaringStretch.low && position.x < kRoaringStretch.high) {
-    play(snd_avion);
-    sonarmotor = kEngineCoolDown;
-  }
-  if (std::exchange(sonarunavez, false)) play(snd_avion);
 }
 
 void Plane::take(AmmunitionBox& box) {
@@ -180,17 +168,11 @@ void Plane::shed(int pieces, Slot first_colour, Slot second_colour) const {
 }
 
 void Plane::sound_impact() {
-  if (!state().sonido || !puedosonarimpacto) return;
-  play(snd_impactonavesj8);
-  puedosonarimpacto = false;
-  impact_cool_down_.set(kImpactCoolDown);
+  if (state().sonido && puedosonarimpacto.try_start(kImpactCoolDown)) play(snd_impactonavesj8);
 }
 
 void Plane::sound_knock() {
-  if (!state().sonido || !puedosonartecho) return;
-  play(snd_caepelota);
-  puedosonartecho = false;
-  knock_cool_down_.set(kKnockCoolDown);
+  if (state().sonido && puedosonartecho.try_start(kKnockCoolDown)) play(snd_caepelota);
 }
 
 void Plane::draw(Canvas& canvas) {

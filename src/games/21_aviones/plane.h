@@ -1,6 +1,8 @@
 #pragma once
 
 #include "games/kit/contender.h"
+#include "games/kit/cool_down.h"
+#include "games/kit/engine_roar.h"
 #include "games/kit/hit_blink.h"
 
 namespace kandoria::aviones {
@@ -30,7 +32,6 @@ class Plane final : public Contender {
   [[nodiscard]] Angle above_nose(Angle by) const;
   void fly();
   void cross_the_edges();
-  void sound_the_engine();
   void take(AmmunitionBox& box);
   void fire();
   void hit_by(Instance& bullet);
@@ -39,19 +40,16 @@ class Plane final : public Contender {
   void sound_knock();
 
   int vida = 100;
+  EngineRoar roar_;
   bool avanzando = false;  // the button is held
   bool disparando = false;
-  bool puedosonarimpacto = true;
-  bool puedosonartecho = true;
-  double sonarmotor = 0;     // frames until the engine may sound
-  bool sonarunavez = false;  // the engine has still to sound for the first flight
 
   // The clock comes first, so that the last frame of an arming still fires.
   Alarm firing_clock_{*this, &Plane::fire};
   Alarm end_of_arming_{*this, [this] { disparando = false; }};
   Alarm early_disarm_{*this, [this] { disparando = false; }};
-  Alarm knock_cool_down_{*this, [this] { puedosonartecho = true; }};
-  Alarm impact_cool_down_{*this, [this] { puedosonarimpacto = true; }};
+  CoolDown puedosonartecho{*this};    // of the sound of a knock on the ceiling or a button
+  CoolDown puedosonarimpacto{*this};  // and of an impact with a plane
   HitBlink blink_{*this};
 };
 

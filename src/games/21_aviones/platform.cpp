@@ -36,7 +36,7 @@ void FallingPlatform::created() {
   sprite = &spr_platafor_aviones_cae;
   depth = kDepth;
   add_body({.inertia = inertia_for(kTumbleTorque, kTumble)});
-  body().apply_torque(random().pick({kTumbleTorque, -kTumbleTorque}));
+  tumble_either_way(*this, kTumbleTorque);
 }
 
 }  // namespace kandoria::aviones

@@ -78,8 +78,10 @@ void Armour::draw(Canvas& canvas) {
                         static_cast<double>(puedoatacar) / kFullCharge);
 }
 
+StrikeBox::StrikeBox() : Zone("obj_destructor_bala", kStrikeSize) {}
+
 void StrikeBox::created() {
-  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(kStrikeSize.x, kStrikeSize.y)});
+  Zone::created();
   expiry_.set(kStrikeFrames);
 }
 

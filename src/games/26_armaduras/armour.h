@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/kit/contender.h"
+#include "games/kit/zone.h"
 
 namespace kandoria::armaduras {
 
@@ -30,9 +31,9 @@ class Armour final : public Contender {
 };
 
 // The reach of a strike, which sends back any ball for as long as it lasts.
-class StrikeBox final : public Actor {
+class StrikeBox final : public Zone {
  public:
-  StrikeBox() : Actor("obj_destructor_bala") {}
+  StrikeBox();
 
  private:
   void created() override;

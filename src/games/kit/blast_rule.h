@@ -4,6 +4,7 @@
 // once cost a single point, and one that is still fading never shields from the next.
 
 #include "effects/animations.h"
+#include "games/kit/spin.h"
 
 namespace kandoria {
 
@@ -23,9 +24,8 @@ const Blast* blast_hurting(const Instance& player) {
   return blast != nullptr && blast->fresh() ? blast : nullptr;
 }
 
-// Pushed at the room's origin, far from its own centre, a body that is free to turn spins as well.
 inline void throw_back(Instance& thrown, Vec2 from, double impulse) {
-  thrown.body().apply_impulse(polar(impulse, direction(from, thrown.position)), {0, 0});
+  push_with_spin(thrown, polar(impulse, direction(from, thrown.position)));
 }
 
 }  // namespace kandoria

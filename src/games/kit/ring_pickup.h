@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/actor.h"
+#include "games/kit/turning_pickup.h"
 
 namespace kandoria {
 
@@ -11,18 +11,13 @@ struct Ring {
 };
 
 // A pickup that fires a ring of shots outward, once, and goes a moment later. Players bounce on it.
-class RingPickup : public Actor {
+class RingPickup : public TurningPickup {
  public:
   static constexpr double kRadius = 30;
 
  protected:
-  RingPickup(TypeName type, const Ring& ring) : Actor(type), ring_(ring) {}
-
-  // Every override calls this first.
-  void created() override {
-    solid = true;
-    add_body({.kind = BodyKind::kKinematic, .shape = Shape::circle(kRadius)});
-  }
+  RingPickup(TypeName type, const Sprite& picture, double turn, const Ring& ring)
+      : TurningPickup(type, picture, Shape::circle(kRadius), turn), ring_(ring) {}
 
   [[nodiscard]] bool spent() const { return creedisparos; }
 

@@ -21,7 +21,7 @@ class SoccerPilot final : public playtest::Pilot {
     const Vec2 meeting = ball->position + ball->velocity * 6;
     const Vec2 goal{meeting.x < self->position.x ? 180.0 : 1100.0, 368};
     const Vec2 aim = meeting + polar(28, direction(goal, meeting));
-    const Angle off = abs(turn_between(self->front(), direction(self->position, aim)));
+    const Angle off = playtest::off_course(self->front(), self->position, aim);
     return off < (button_down() ? 40_deg : 14_deg);
   }
 };

@@ -24,8 +24,8 @@ class TankPilot final : public playtest::Pilot {
 
   [[nodiscard]] static bool aims_at_rival(const Tank& self) {
     return std::ranges::any_of(self.room().all<Tank>(), [&](const Tank& rival) {
-      const Angle off = turn_between(self.angle, direction(self.position, rival.position));
-      return &rival != &self && abs(off) < 12_deg && !behind_cover(self, rival);
+      const Angle off = playtest::off_course(self.angle, self.position, rival.position);
+      return &rival != &self && off < 12_deg && !behind_cover(self, rival);
     });
   }
 

@@ -22,7 +22,7 @@ class SumoPilot final : public playtest::Pilot {
 
     const Vec2 ahead = self->position + polar(60, self->front());
     if (distance(ahead, kScreen.centre()) > 270) return false;
-    const Angle off = abs(turn_between(self->front(), direction(self->position, rival->position)));
+    const Angle off = playtest::off_course(self->front(), self->position, rival->position);
     return off < (button_down() ? 35_deg : 14_deg);
   }
 };

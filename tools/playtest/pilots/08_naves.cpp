@@ -18,26 +18,18 @@ class ShipPilot final : public playtest::Pilot {
     const auto* rival = nearest_rival<Ship>(self->position);
     if (rival == nullptr) return false;
 
-    const Angle off_rival =
-        abs(turn_between(self->angle, direction(self->position, rival->position)));
+    const Angle off_rival = playtest::off_course(self->angle, self->position, rival->position);
     if (self->armed()) return on_course(off_rival);
     if (rival->armed()) return off_rival > 60_deg;
 
     const Vec2 soon = self->position + self->velocity * 10;
-    const Instance* pickup = nearest_pickup(soon);
+    const Instance* pickup =
+        playtest::nearer(soon, room().nearest<WeaponPickup>(soon), room().oldest<RingPickup>());
     return pickup != nullptr &&
-           on_course(abs(turn_between(self->angle, direction(soon, pickup->position))));
+           on_course(playtest::off_course(self->angle, soon, pickup->position));
   }
 
   [[nodiscard]] bool on_course(Angle off) const { return off < (button_down() ? 30_deg : 14_deg); }
-
-  [[nodiscard]] const Instance* nearest_pickup(Vec2 point) const {
-    const auto* weapon = room().nearest<WeaponPickup>(point);
-    const auto* ring = room().oldest<RingPickup>();
-    if (weapon == nullptr) return ring;
-    if (ring != nullptr && ring->distance_to(point) < weapon->distance_to(point)) return ring;
-    return weapon;
-  }
 };
 
 const playtest::PilotOfGame<ShipPilot> kPilot(8);

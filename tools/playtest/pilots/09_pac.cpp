@@ -25,7 +25,7 @@ class PacPilot final : public playtest::Pilot {
     // After a fruitless turn on the spot it settles for a detour, and in the end for any way out.
     if (!button_down() && frames_unchanged() > 200 && random().one_in(20)) return true;
     const bool impatient = !button_down() && frames_unchanged() > 70;
-    const Angle off = abs(turn_between(self->front(), direction(self->position, prize->position)));
+    const Angle off = playtest::off_course(self->front(), self->position, prize->position);
     if (button_down()) return off < 30_deg || frames_unchanged() < 18;
     return off < (impatient ? 100_deg : 16_deg);
   }

@@ -16,7 +16,7 @@ class BumperPilot final : public playtest::Pilot {
     const auto* self = own<Bumper>();
     if (self == nullptr) return false;
     const auto off = [self](Vec2 point) {
-      return abs(turn_between(self->angle, direction(self->position, point)));
+      return playtest::off_course(self->angle, self->position, point);
     };
 
     const Vec2 sliding_to = self->position + self->velocity * 30;
@@ -27,13 +27,9 @@ class BumperPilot final : public playtest::Pilot {
     const bool worth_ramming = !kScreen.grown(-110).contains(goal->position);
     if (!self->armed() && !worth_ramming) {
       if (const auto* weapon = room().nearest<WeaponPickup>(self->position)) goal = weapon;
-      goal = nearer(self->position, *goal, room().oldest<RingPickup>());
+      goal = playtest::nearer(self->position, goal, room().oldest<RingPickup>());
     }
     return off(goal->position) < (button_down() ? 30_deg : 14_deg);
-  }
-
-  static const Instance* nearer(Vec2 point, const Instance& one, const Instance* other) {
-    return other != nullptr && other->distance_to(point) < one.distance_to(point) ? other : &one;
   }
 };
 

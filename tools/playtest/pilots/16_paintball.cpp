@@ -29,8 +29,8 @@ class PaintballPilot final : public playtest::Pilot {
 
   [[nodiscard]] bool aims_at_rival(const Shooter& self) const {
     return std::ranges::any_of(room().all<Shooter>(), [&](const Shooter& rival) {
-      const Angle off = turn_between(self.angle, direction(self.position, rival.position));
-      return &rival != &self && abs(off) < 8_deg &&
+      const Angle off = playtest::off_course(self.angle, self.position, rival.position);
+      return &rival != &self && off < 8_deg &&
              open_ahead(self, distance(self.position, rival.position));
     });
   }

@@ -19,7 +19,7 @@ class SapitosPilot final : public playtest::Pilot {
     return room().find<Insect>([&](const Insect& insect) {
       const Vec2 ahead = insect.position + Vec2{insect.velocidad * 6, 0};
       return insect.fly() && !insect.caught() && distance(self->position, ahead) < 220 &&
-             abs(turn_between(coming_aim, direction(self->position, ahead))) < 20_deg;
+             playtest::off_course(coming_aim, self->position, ahead) < 20_deg;
     }) != nullptr;
   }
 

@@ -25,7 +25,7 @@ class ChipsPilot final : public playtest::Pilot {
     if (button_down()) return self->charge() * kSlidePerCharge < slide_;
 
     const Angle heading = self->aim() + kHandLag;
-    const Angle off = abs(turn_between(heading, direction(self->position, rival->position)));
+    const Angle off = playtest::off_course(heading, self->position, rival->position);
     const double gap = distance(self->position, rival->position);
     const bool blocked = !safe(*self, rival->position - self->position);
     if (blocked ? off > 70_deg : off > 3_deg) return false;

@@ -1,4 +1,4 @@
-#include "games/03_lenador/dead_body.h"
+#include "games/03_lenador/dead_lumberjack.h"
 
 namespace kandoria::lenador {
 namespace {
@@ -12,16 +12,16 @@ constexpr double kInertia = 480;
 
 }  // namespace
 
-void DeadBody::created() {
+void DeadLumberjack::created() {
   depth = -1;
   add_body({.mass = kMass, .inertia = kInertia});
   body().apply_impulse({0, -kFlingImpulse});
   body().apply_torque(random().pick({-kFlingTorque, kFlingTorque}));
 }
 
-void DeadBody::outside_room() {
+void DeadLumberjack::outside_room() {
   if (wins_for) {
-    if (room().count<DeadBody>() > 1) return;
+    if (room().count<DeadLumberjack>() > 1) return;
     state().puntajeparcial[*wins_for] = kWinningScore;
   }
   remove();

@@ -7,9 +7,9 @@
 namespace kandoria::lenador {
 
 // A knocked-out lumberjack, flung up spinning. Nobody wins until it has fallen out of the room.
-class DeadBody final : public Actor {
+class DeadLumberjack final : public Actor {
  public:
-  explicit DeadBody(const Sprite& picture) : Actor("obj_jugadorj3cae") { sprite = &picture; }
+  explicit DeadLumberjack(const Sprite& picture) : Actor("obj_jugadorj3cae") { sprite = &picture; }
 
   // When the last lumberjacks fall together, the one removed last still wins.
   std::optional<Slot> wins_for;
