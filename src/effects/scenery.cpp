@@ -63,12 +63,12 @@ Flicker::Flicker(TypeName type, const Sprite& picture, double opacity, Range fir
 
 void Flicker::created() {
   visible = random().one_in(2);
-  toggle_.set(random().rounded(first_wait_.low, first_wait_.high));
+  toggle_.set(random().rounded(first_wait_));
 }
 
 void Flicker::toggle() {
   visible = !visible;
-  toggle_.set(random().rounded(wait_.low, wait_.high));
+  toggle_.set(random().rounded(wait_));
 }
 
 GreenGlow::GreenGlow() : Flicker("obj_brillo_verde", spr_brillo_verde, 0.3, kGlowWait, kGlowWait) {}

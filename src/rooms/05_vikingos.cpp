@@ -29,7 +29,7 @@ constexpr double kHeadStart = 130;
 
 // Each platform's height, for 2 to 6 players. Those of one side pass over each other, so that each
 // viking is at times behind every other and can throw at it.
-constexpr std::array<PerSlot<double>, kMaxPlayers - kMinPlayers + 1> kHeights{{
+constexpr Seating<double> kHeights{{
     {{570, 570}},
     {{500, 600, 400}},
     {{600, 600, 380, 380}},
@@ -85,7 +85,7 @@ void place_vikings(Room& room, int players) {
   const Track right = place_track(room, false);
   for (const Slot slot : slots_in_play(players)) {
     const Track& full = slot.on_left() ? left : right;
-    const double height = kHeights.at(players - kMinPlayers)[slot];
+    const double height = kHeights.at(slot, players);
     if (slot.number < kFirstMiddleSlot) {
       place_viking(room, slot, full, height, kHeadStart);
     } else {

@@ -15,7 +15,7 @@ constexpr double kCapTop = -14;
 // Where the archers stand, for 2 to 6 players. A cap shields its archer from below, so the high
 // ones stand in the crossfire. A bow turns in steps, and a move of
 // 20 units can change how many of them hit: sweep again after any change.
-constexpr std::array<PerSlot<Vec2>, kMaxPlayers - kMinPlayers + 1> kPlaces{{
+constexpr Seating<Vec2> kPlaces{{
     {{{250, 450}, {1030, 450}}},
     {{{250, 510}, {850, 480}, {980, 310}}},
     {{{250, 520}, {990, 510}, {810, 340}, {500, 290}}},
@@ -51,7 +51,7 @@ void lay_out(Room& room, int players) {
   room.physics().gravity = kGravity;
   place_glade(room);
   for (const Slot slot : slots_in_play(players)) {
-    const Vec2 at = kPlaces.at(players - kMinPlayers)[slot];
+    const Vec2 at = kPlaces.at(slot, players);
     place_toadstool(room, at + Vec2{0, Archer::kSoles - kCapTop});
     room.create<Archer>(at, slot);
   }

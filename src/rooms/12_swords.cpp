@@ -34,7 +34,7 @@ constexpr Stretch kBelowInward{kDeck, 64, 320};
 constexpr Stretch kAboveInward{kHighYard, 64, 320};
 
 // For 2 to 6 players.
-constexpr std::array<PerSlot<Stretch>, kMaxPlayers - kMinPlayers + 1> kStretches{{
+constexpr Seating<Stretch> kStretches{{
     {{kDuel, kDuel}},
     {{kBelow, kBelow, kAbove}},
     {{kBelow, kBelow, kAbove, kAbove}},
@@ -65,7 +65,7 @@ void lay_out(Room& room, int players) {
   room.physics().gravity = kGravity;
   place_wall(room, {kScreen.left, kDeck, kScreen.right, kScreen.bottom});
   for (const Slot slot : slots_in_play(players)) {
-    place_fighter(room, slot, kStretches.at(players - kMinPlayers)[slot]);
+    place_fighter(room, slot, kStretches.at(slot, players));
   }
 }
 

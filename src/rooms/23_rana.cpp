@@ -42,7 +42,7 @@ struct Start {
 };
 
 // As near its button's height as can be.
-constexpr std::array<PerSlot<Start>, kMaxPlayers - kMinPlayers + 1> kStarts{{
+constexpr Seating<Start> kStarts{{
     {{{2, kAlone}, {1, kAlone}}},
     {{{2, kAlone}, {1, kAlone}, {0, kAlone}}},
     {{{2, kSteep}, {2, kShallow}, {0, kSteep}, {0, kShallow}}},
@@ -74,7 +74,7 @@ void lay_out(Room& room, int players) {
   room.create<Goal>(kJetty.centre(), kJetty.size());
   place_columns(room);
   for (const Slot slot : slots_in_play(players)) {
-    place_frog(room, slot, kStarts.at(players - kMinPlayers)[slot]);
+    place_frog(room, slot, kStarts.at(slot, players));
   }
 }
 

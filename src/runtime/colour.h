@@ -21,6 +21,5 @@ struct Colour {
 inline constexpr Colour kWhite = Colour::hex(0xffffff);
 inline constexpr Colour kBlack = Colour::hex(0x000000);
 inline constexpr Colour kGrey = Colour::hex(0x808080);
-inline constexpr Colour kInk = Colour::hex(0x2b2140);
 
 }  // namespace kandoria

@@ -26,7 +26,7 @@ void ParticleSystem::burst(const ParticleType& type, Vec2 at, int count) {
                  .angle = {random().real(type.orientation)},
                  .tint = type.tint},
         .phase = random().angle(),
-        .life = random().rounded(type.life.low, type.life.high),
+        .life = random().rounded(type.life),
     });
   }
 }

@@ -26,8 +26,6 @@ class Random {
     return z ^ (z >> 31);
   }
 
-  void reseed() { state_ = bits(); }
-
   // From low up to, but not including, high.
   double real(double low, double high) {
     return low + (high - low) * static_cast<double>(bits() >> 11) * 0x1p-53;
@@ -39,6 +37,7 @@ class Random {
 
   // A real from low to high taken to the nearest whole number: the ends come half as often.
   int rounded(double low, double high) { return static_cast<int>(std::lround(real(low, high))); }
+  int rounded(Range range) { return rounded(range.low, range.high); }
 
   bool one_in(int n) { return whole(1, n) == 1; }
 

@@ -103,7 +103,7 @@ TEST_F(Effects, ATrailNarrowsAndFadesBehindItsLeaderAndVanishesWithIt) {
     return quads;
   };
   auto& leader = make<Actor>("obj_leader");
-  const Ref<Instance> trail = scr_create_trail_full(leader, {.sprite = &spr_blanco,
+  const Ref<Instance> trail = scr_create_trail_full(leader, {.sprite = &spr_part_neutra,
                                                              .num_steps = 10,
                                                              .fade = true,
                                                              .pinch_end = true,
@@ -116,7 +116,7 @@ TEST_F(Effects, ATrailNarrowsAndFadesBehindItsLeaderAndVanishesWithIt) {
   const auto head = ribbon().front().corners;
   const auto tail = ribbon().back().corners;
   EXPECT_NEAR(head[0].x, leader.position.x, 0.01);
-  EXPECT_NEAR(std::abs(head[0].y - head[3].y), spr_blanco.size().y, 0.01);
+  EXPECT_NEAR(std::abs(head[0].y - head[3].y), spr_part_neutra.size().y, 0.01);
   EXPECT_NEAR(tail[1].x, leader.position.x - 45, 0.01);
   EXPECT_NEAR(tail[1].y, tail[2].y, 0.01);
   EXPECT_EQ(std::pair(+head[0].alpha, +tail[1].alpha), std::pair(255, 0));

@@ -1,4 +1,3 @@
-#include "assets/12_swords.h"
 #include "assets/effects.h"
 #include "games/12_swords/dead_fighter.h"
 #include "games/12_swords/fighter.h"

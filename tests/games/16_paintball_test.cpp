@@ -1,4 +1,3 @@
-#include "assets/16_paintball.h"
 #include "assets/effects.h"
 #include "effects/particles.h"
 #include "games/16_paintball/ball.h"

@@ -3,7 +3,6 @@
 #include "assets/effects.h"
 #include "assets/match_frame.h"
 #include "match_frame/menu_decoration.h"
-#include "match_frame/menu_scroller.h"
 #include "match_frame/menu_tile.h"
 #include "match_frame/random_pick.h"
 #include "match_frame/room_table.h"

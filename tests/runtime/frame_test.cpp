@@ -74,7 +74,7 @@ TEST_F(Frame, VisitsTheOldestFirstAndDrawsTheDeepestFirst) {
 }
 
 TEST_F(Frame, AnInstanceJoinsFromThePhaseAfterItsCreation) {
-  room().create<Prop>({}).on_step = [&] { room().create<Diarist>({}, log, ""); };
+  room().create<Puppet>({}).on_step = [&] { room().create<Diarist>({}, log, ""); };
   step();
   EXPECT_EQ(log, (Log{"end", "draw", "screen"}));
 }
@@ -82,7 +82,7 @@ TEST_F(Frame, AnInstanceJoinsFromThePhaseAfterItsCreation) {
 TEST_F(Frame, AnAlarmActsExactlyThatManyFramesLater) {
   auto& diarist = room().create<Diarist>({}, log, "");
   diarist.first.set(5);
-  room().create<Prop>({}).on_step = [&] {
+  room().create<Puppet>({}).on_step = [&] {
     if (room().frames_run() == 2) diarist.second.set(4);
   };
   for (const Log& rung : {Log{}, {}, {}, {}, {"alarm 0"}, {"alarm 1"}, {}}) {
@@ -92,7 +92,7 @@ TEST_F(Frame, AnAlarmActsExactlyThatManyFramesLater) {
 }
 
 TEST_F(Frame, RemovalTakesEffectAtOnce) {
-  auto& remover = room().create<Prop>({});
+  auto& remover = room().create<Puppet>({});
   auto& victim = room().create<Diarist>({}, log, "");
   const Ref handle = victim;
   remover.on_step = [&] {
@@ -108,13 +108,13 @@ TEST_F(Frame, RemovalTakesEffectAtOnce) {
 
 TEST_F(Frame, ARoomChangeWaitsForTheFrameToEndAndCarriesOnlyThePersistent) {
   const Ref passing = room().create<Diarist>({}, log, "");
-  auto& lasting = room().create<Prop>({});
+  auto& lasting = room().create<Puppet>({});
   lasting.persistent = true;
   lasting.on_step = [&] { engine.go_to_next_room(); };
   step();
   EXPECT_EQ(log.back(), "screen");
   EXPECT_FALSE(passing);
-  EXPECT_EQ(room().oldest<Prop>(), &lasting);
+  EXPECT_EQ(room().oldest<Puppet>(), &lasting);
 
   step(3);
   EXPECT_EQ(std::pair(room().name(), room().frames_run()), std::pair(std::string("second"), 3));
@@ -122,14 +122,14 @@ TEST_F(Frame, ARoomChangeWaitsForTheFrameToEndAndCarriesOnlyThePersistent) {
 
 TEST_F(Frame, SearchesMeetChildrenAndMeasureBetweenBoxes) {
   auto& ball = room().create<Ball>({100, 100});
-  EXPECT_EQ(room().count<Prop>(), 1);
+  EXPECT_EQ(room().count<Puppet>(), 1);
   auto& block = room().create<Block>({200, 100});
   ball.sprite = block.sprite = &kTile;
-  EXPECT_EQ(room().count<Prop>(), 2);
+  EXPECT_EQ(room().count<Puppet>(), 2);
   EXPECT_EQ(room().count<Ball>(), 1);
-  EXPECT_EQ(room().nearest<Prop>({160, 0}), &block);
+  EXPECT_EQ(room().nearest<Puppet>({160, 0}), &block);
 
-  EXPECT_EQ(ball.distance_to<Prop>(), 60);
+  EXPECT_EQ(ball.distance_to<Puppet>(), 60);
   block.angle = 90_deg;
   ball.scale = {-2, 1};
   EXPECT_NEAR(ball.distance_to(block), 50, kTolerance);

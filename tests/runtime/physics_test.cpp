@@ -17,14 +17,14 @@ class Physics : public Stage {
 TEST_F(Physics, ABodyMovesTheSameInsideAndOutsideTheSolver) {
   physics().gravity = {0, 0.1};
   const BodySpec spec{.shape = Shape::circle(10), .mass = 40, .drag = 0.02};
-  auto& loose = body_at<Prop>(kMiddle, spec);
+  auto& loose = body_at<Puppet>(kMiddle, spec);
   auto& solved = body_at<Ball>(kMiddle, spec);
   solved.collides_with<Block>();
-  for (Prop* prop : std::initializer_list<Prop*>{&loose, &solved}) {
-    prop->body().apply_impulse({600, 0});
-    EXPECT_EQ(prop->velocity.x, 15);
-    prop->body().apply_force({2400, 0});
-    prop->body().apply_torque(600);
+  for (Puppet* puppet : std::initializer_list<Puppet*>{&loose, &solved}) {
+    puppet->body().apply_impulse({600, 0});
+    EXPECT_EQ(puppet->velocity.x, 15);
+    puppet->body().apply_force({2400, 0});
+    puppet->body().apply_torque(600);
   }
   step();
   EXPECT_NEAR(loose.velocity.x, 16 * 0.98, kTolerance);
@@ -56,7 +56,7 @@ TEST_F(Physics, ARestingBodyReadsZeroAndStaysInContactWhileAsleep) {
   physics().gravity = {0, 0.5};
   auto& floor = block_at(kMiddle);
   auto& crate = body_at<Ball>(kMiddle - Vec2{0, 60}, {.shape = Shape::box(20, 20)});
-  const auto& ghost = body_at<Prop>(kMiddle - Vec2{30, 60}, {.shape = Shape::circle(10)});
+  const auto& ghost = body_at<Puppet>(kMiddle - Vec2{30, 60}, {.shape = Shape::circle(10)});
   int contacts = 0;
   crate.collides_with<Block>().then([&] { ++contacts; });
   step(120);
@@ -116,9 +116,9 @@ TEST_F(Physics, SensingNeedsNoDynamicBodyAndPushesNothing) {
   auto& lift = block_at(kMiddle - Vec2{0, 49}, BodyKind::kKinematic);
   const auto& marker =
       body_at<Ball>(kMiddle, {.kind = BodyKind::kStatic, .shape = Shape::circle(10)});
-  const auto& bystander = body_at<Prop>(kMiddle, {.shape = Shape::circle(10)});
+  const auto& bystander = body_at<Puppet>(kMiddle, {.shape = Shape::circle(10)});
   lift.velocity = {0, 10};
-  lift.senses<Prop>().then([&](const Prop& other) {
+  lift.senses<Puppet>().then([&](const Puppet& other) {
     if (&other == &marker) log.push_back(std::to_string(room().frames_run()));
   });
   step(10);
@@ -154,7 +154,7 @@ TEST_F(Physics, ABulletNeverPassesThroughASmallMovingBody) {
       target.remove();
     });
     step(10);
-    ASSERT_EQ(room().count<Prop>(), 0) << offset;
+    ASSERT_EQ(room().count<Puppet>(), 0) << offset;
   }
 }
 

@@ -21,9 +21,9 @@ inline constexpr SpriteFrame kTileFrames[]{{0, kTileArea, {0, 0, 0.5, 1}},
 inline constexpr Sprite kTile{"tile", kTileArea, kTileArea, nullptr, kTileFrames};
 
 // An instance that a test sets up from outside.
-class Prop : public Instance {
+class Puppet : public Instance {
  public:
-  Prop() : Instance("prop") {}
+  Puppet() : Instance("puppet") {}
 
   using Instance::add_body;
   using Instance::collides_with;
@@ -38,8 +38,8 @@ class Prop : public Instance {
   void removed() override { on_removed(); }
 };
 
-class Ball : public Prop {};
-class Block : public Prop {};
+class Ball : public Puppet {};
+class Block : public Puppet {};
 
 // An engine with two empty rooms.
 class Stage : public testing::Test {
@@ -52,9 +52,9 @@ class Stage : public testing::Test {
 
   template <class T>
   T& body_at(Vec2 at, BodySpec spec) {
-    T& prop = room().create<T>(at);
-    prop.add_body(std::move(spec));
-    return prop;
+    T& puppet = room().create<T>(at);
+    puppet.add_body(std::move(spec));
+    return puppet;
   }
 
   Log log;

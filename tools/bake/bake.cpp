@@ -42,6 +42,7 @@ void write(const std::string& folder, const Art& art, const std::vector<fs::path
     write_file(to.assets / page_file(folder, page), encode_qoi(atlas.pages[page]));
   }
   std::vector<BakedSound> sounds;
+  sounds.reserve(recipes.size());
   for (const fs::path& recipe : recipes) sounds.push_back(write_sound(folder, recipe, to));
   write_file(to.headers / (folder + ".h"), header_text(folder, art, atlas, sounds));
 }

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -21,7 +22,8 @@ inline Surface make_surface(int width, int height) {
 // One row of a surface, as 0xAARRGGBB with the colour multiplied by the alpha.
 inline std::uint32_t* row_of(const Surface& surface, int y) {
   return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()) +
-                                          y * cairo_image_surface_get_stride(surface.get()));
+                                          std::ptrdiff_t{y} *
+                                              cairo_image_surface_get_stride(surface.get()));
 }
 
 }  // namespace kandoria::bake

@@ -22,10 +22,13 @@ constexpr bool fits(int value, int half_range) {
   return value >= -half_range && value < half_range;
 }
 
+// The difference of two channels, which wraps round to lie from -128 to 127.
+constexpr int step(int from, int to) { return (to - from + 384) % 256 - 128; }
+
 void put_change(std::string& file, Pixel from, Pixel to) {
-  const int r = static_cast<std::int8_t>(to.r - from.r);
-  const int g = static_cast<std::int8_t>(to.g - from.g);
-  const int b = static_cast<std::int8_t>(to.b - from.b);
+  const int r = step(from.r, to.r);
+  const int g = step(from.g, to.g);
+  const int b = step(from.b, to.b);
   if (to.a != from.a) {
     put(file, {kRgba, to.r, to.g, to.b, to.a});
   } else if (fits(r, 2) && fits(g, 2) && fits(b, 2)) {

@@ -68,13 +68,13 @@ void Log::shatter() {
 void Ramp::created() {
   sprite = &spr_trianguloj3;
   add_body({.kind = BodyKind::kStatic, .shape = slope(-1) + slope(+1), .friction = kGrip});
-  left_.set(random().rounded(kFirstPause.low, kFirstPause.high));
-  right_.set(random().rounded(kFirstPause.low, kFirstPause.high));
+  left_.set(random().rounded(kFirstPause));
+  right_.set(random().rounded(kFirstPause));
 }
 
 void Ramp::drop_log(Alarm& next, double side) {
   if (state().juego) create<Log>({position.x + side * random().real(kDropOffset), 0});
-  next.set(random().rounded(kPause.low, kPause.high));
+  next.set(random().rounded(kPause));
 }
 
 }  // namespace kandoria::lenador

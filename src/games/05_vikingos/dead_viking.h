@@ -19,7 +19,7 @@ class DeadViking final : public DeadBody {
   void created() override {
     add_body({.mass = kHopImpulse / kHopSpeed, .inertia = inertia_for(kTorque, 6_deg)});
     body().apply_impulse({0, -kHopImpulse});
-    tumble_either_way(kTorque);
+    tumble_either_way(*this, kTorque);
     play(kScreamSounds);
   }
 };

@@ -4,21 +4,14 @@
 
 #include <algorithm>
 
-#include "state/actor.h"
+#include "games/kit/zone.h"
 
 namespace kandoria::vikingos {
 
 // The unseen end of a track. It blocks nothing.
-class Marker final : public Actor {
+class Marker final : public Zone {
  public:
-  Marker(TypeName type, Vec2 size) : Actor(type), size_(size) {}
-
- private:
-  void created() override {
-    add_body({.kind = BodyKind::kStatic, .shape = Shape::box(size_.x, size_.y)});
-  }
-
-  Vec2 size_;
+  using Zone::Zone;
 };
 
 // The markers at the lower and the higher coordinate: left and right, or top and bottom.

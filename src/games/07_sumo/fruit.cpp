@@ -45,12 +45,10 @@ void Fruit::burst() {
   remove();
 }
 
-void FruitThrower::created() {
-  next_throw_.set(random().rounded(kFirstThrow.low, kFirstThrow.high));
-}
+void FruitThrower::created() { next_throw_.set(random().rounded(kFirstThrow)); }
 
 void FruitThrower::throw_fruit() {
-  next_throw_.set(random().rounded(kBetweenThrows.low, kBetweenThrows.high));
+  next_throw_.set(random().rounded(kBetweenThrows));
   if (state().juego) create<Fruit>(position);
 }
 

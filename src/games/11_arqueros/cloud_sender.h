@@ -19,7 +19,7 @@ class CloudSender final : public Actor {
   void created() override { send_.set(kFirstWait); }
   void send() {
     place_faint_cloud(room(), random().point_in(kStart));
-    send_.set(random().rounded(kWait.low, kWait.high));
+    send_.set(random().rounded(kWait));
   }
 
   Alarm send_{*this, &CloudSender::send};

@@ -17,7 +17,7 @@ void DeadArcher::created() {
   frame = 0;
   add_body({.shape = Shape::circle(kRadius), .inertia = inertia_for(kTorque, 7_deg)});
   senses<obj_colisionador_flecha>().then([](Arrow& arrow) { arrow.remove(); });
-  tumble_either_way(kTorque);
+  tumble_either_way(*this, kTorque);
 }
 
 void DeadArcher::step() { create<Particle>(position, obj_particulaslentas, spr_part_sangre); }

@@ -17,7 +17,7 @@ class DeadFighter final : public DeadBody {
 
   void created() override {
     add_body({.inertia = inertia_for(kTorque, 7_deg), .gravity_scale = kGravityScale});
-    tumble_either_way(kTorque);
+    tumble_either_way(*this, kTorque);
     play(kHitSounds);
   }
 };

@@ -66,7 +66,7 @@ void Island::created() {
   fit<Hole>(kind_.hole);
 
   const Range heights = state().jugadores < kCrowd ? kHeights : kHeightsForACrowd;
-  miyfinal = random().rounded(heights.low, heights.high);
+  miyfinal = random().rounded(heights);
   engine().shared<CourseState>().bajar = false;
 }
 

@@ -105,8 +105,4 @@ void Bullet::slow_down() {
   velocity = velocity / kBarrelBraking;
 }
 
-void BulletStop::created() {
-  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(size_.x, size_.y)});
-}
-
 }  // namespace kandoria::vaqueros

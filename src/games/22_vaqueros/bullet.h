@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/zone.h"
 #include "state/actor.h"
 #include "state/slot.h"
 
@@ -36,14 +37,9 @@ class Bullet final : public Actor {
 };
 
 // A wall that swallows bullets.
-class BulletStop final : public Actor {
+class BulletStop final : public Zone {
  public:
-  explicit BulletStop(Vec2 size) : Actor("obj_solidoj6balas"), size_(size) {}
-
- private:
-  void created() override;
-
-  Vec2 size_;
+  explicit BulletStop(Vec2 size) : Zone("obj_solidoj6balas", size) {}
 };
 
 }  // namespace kandoria::vaqueros

@@ -22,10 +22,6 @@ void Log::step() {
   if (!quieto) body().rotate(kTurn);
 }
 
-void Goal::created() {
-  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(size_.x, size_.y)});
-}
-
 void Controller::created() { music_.set(kMusicDelay); }
 
 void Controller::start_music() { loop(snd_africa); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/zone.h"
 #include "state/actor.h"
 
 namespace kandoria::rana {
@@ -19,14 +20,9 @@ class Log final : public Actor {
   void step() override;
 };
 
-class Goal final : public Actor {
+class Goal final : public Zone {
  public:
-  explicit Goal(Vec2 size) : Actor("obj_sensor_gral"), size_(size) {}
-
- private:
-  void created() override;
-
-  Vec2 size_;
+  explicit Goal(Vec2 size) : Zone("obj_sensor_gral", size) {}
 };
 
 // Starts the music, once the room's start has silenced the long sounds.

@@ -38,9 +38,7 @@ void Lance::outside_room() {
   if ((position.x - flight_.exit_x) * flight_.speed > 0) remove();
 }
 
-void Launcher::created() {
-  next_throw_.set(random().rounded(flight_.first_throw.low, flight_.first_throw.high));
-}
+void Launcher::created() { next_throw_.set(random().rounded(flight_.first_throw)); }
 
 void Launcher::throw_lance() {
   if (state().juego) {

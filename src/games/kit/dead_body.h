@@ -14,8 +14,6 @@ class DeadBody : public Actor {
     scale = figure.scale;
   }
 
-  void tumble_either_way(double torque) { body().apply_torque(random().pick({torque, -torque})); }
-
  private:
   void outside_room() override { remove(); }
 };

@@ -11,6 +11,7 @@ constexpr int kVelocityIterations = 16;
 constexpr int kPositionIterations = 8;
 
 Instance& owner_of(b2Fixture* fixture) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
   return *reinterpret_cast<Instance*>(fixture->GetBody()->GetUserData().pointer);
 }
 

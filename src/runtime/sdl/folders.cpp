@@ -8,8 +8,8 @@ namespace fs = std::filesystem;
 
 fs::path find_assets() {
   const fs::path program = own(SDL_GetBasePath(), "cannot find the program's folder").get();
-  const fs::path built = program / "assets";
-  const fs::path installed = (program / "../share/kandoria/assets").lexically_normal();
+  fs::path built = program / "assets";
+  fs::path installed = (program / "../share/kandoria/assets").lexically_normal();
   if (is_directory(installed)) return installed;
   if (is_directory(built)) return built;
   throw std::runtime_error("no assets in " + built.string() + " or " + installed.string());

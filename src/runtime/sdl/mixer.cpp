@@ -80,7 +80,7 @@ void Mixer::set_gain(Voice voice, double gain) {
   }
 }
 
-void Mixer::set_paused(bool paused) {
+void Mixer::set_paused(bool paused) const {
   if (has_device_) (paused ? Mix_Pause : Mix_Resume)(-1);
 }
 

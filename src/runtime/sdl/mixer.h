@@ -27,7 +27,7 @@ class Mixer final : public Speaker {
   void set_gain(Voice voice, double gain) override;
 
   void begin_frame() { started_in_frame_.clear(); }
-  void set_paused(bool paused);
+  void set_paused(bool paused) const;
 
  private:
   struct Channel {

@@ -43,7 +43,7 @@ struct Game {
     Canvas canvas(list);
     canvas.sprite({.atlas = &atlas, .frames = {&frames[0], 1}}, {}, {.alpha = backdrop_alpha});
     canvas.sprite({.atlas = &atlas, .frames = {&frames[1], 1}}, {100, 100});
-    canvas.line({0, 105}, {200, 105}, 4, kInk);
+    canvas.line({0, 105}, {200, 105}, 4, kGrey);
     return list;
   }
 
@@ -71,7 +71,7 @@ TEST_F(RendererTest, DrawsBackToFrontAndBlendsWhatIsTranslucent) {
   EXPECT_EQ(image.at(1279, 719), (Pixel{200, 0, 0, 255}));
   EXPECT_EQ(image.at(90, 90), (Pixel{120, 0, 100, 255}));
   EXPECT_EQ(image.at(89, 90), (Pixel{200, 0, 0, 255}));
-  EXPECT_EQ(image.at(100, 105), (Pixel{kInk.red, kInk.green, kInk.blue, 255}));
+  EXPECT_EQ(image.at(100, 105), (Pixel{kGrey.red, kGrey.green, kGrey.blue, 255}));
   EXPECT_NEAR(shot(game_.picture(0.5)).at(0, 0).r, 100, 1);
 }
 

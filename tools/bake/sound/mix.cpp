@@ -1,7 +1,5 @@
 #include "bake/sound/mix.h"
 
-#include <algorithm>
-
 #include "bake/sound/filters.h"
 #include "bake/sound/master.h"
 #include "bake/sound/note.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "games/06_tanques/arena.h"
 #include "games/06_tanques/tank.h"
+#include "games/kit/solid_prop.h"
 #include "playtest/pilot.h"
 
 namespace kandoria::tanques {

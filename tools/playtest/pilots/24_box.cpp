@@ -23,7 +23,7 @@ class BoxerPilot final : public playtest::Pilot {
     // After a win the aim stands still, until a press and a release set it turning.
     const bool aim_stuck = !button_down() && self->aim() == last_aim_;
     last_aim_ = self->aim();
-    const Angle off = abs(turn_between(self->aim(), direction(self->position, rival->position)));
+    const Angle off = playtest::off_course(self->aim(), self->position, rival->position);
     return aim_stuck || off < (button_down() ? 40_deg : 16_deg);
   }
 
