@@ -55,7 +55,9 @@ struct PerSlot {
   constexpr T& operator[](Slot slot) { return values[slot.index()]; }
   constexpr const T& operator[](Slot slot) const { return values[slot.index()]; }
 
-  friend constexpr bool operator==(const PerSlot&, const PerSlot&) = default;
+  constexpr bool operator==(const PerSlot& other) const {
+    return std::to_array(values) == std::to_array(other.values);
+  }
 };
 
 }  // namespace kandoria

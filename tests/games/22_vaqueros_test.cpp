@@ -31,9 +31,9 @@ TEST(Cowboys, APressTurnsWhileReloadingAndFiresOnceLoaded) {
   const auto& cowboy = match.player<Cowboy>(1);
   const Vec2 start = cowboy.position;
   match.step(10);
-  EXPECT_EQ(cowboy.position, start - Vec2(0, 40));
+  EXPECT_EQ(cowboy.position, (start - Vec2{0, 40}));
   match.tap(1);
-  EXPECT_EQ(cowboy.position, start - Vec2(0, 32));
+  EXPECT_EQ(cowboy.position, (start - Vec2{0, 32}));
 
   match.step(47);
   EXPECT_FALSE(cowboy.loaded());
@@ -67,7 +67,7 @@ TEST(Cowboys, NoAmountOfTurningTakesACowboyOutOfHisLane) {
     match.state().puntajeparcial = {};
     match.tap(hand.whole(1, 6));
     for (const Cowboy& cowboy : match.room().all<Cowboy>()) {
-      ASSERT_TRUE(Rect(166, 126, 1066, 632).contains(cowboy.position)) << cowboy.type();
+      ASSERT_TRUE((Rect{166, 126, 1066, 632}).contains(cowboy.position)) << cowboy.type();
     }
   }
 }

@@ -21,7 +21,7 @@ class SoundBake : public testing::Test {
   Signal bake(const std::string& recipe) {
     std::ofstream(folder_ / "test.sound") << recipe;
     const double length = bake_sound(folder_ / "test.sound", folder_ / "test.wav");
-    const Signal signal = read_wav(folder_ / "test.wav");
+    Signal signal = read_wav(folder_ / "test.wav");
     EXPECT_EQ(length, seconds(signal.size()));
     return signal;
   }
