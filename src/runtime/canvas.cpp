@@ -8,7 +8,7 @@ namespace {
 constexpr std::uint8_t kOpaque = 255;
 
 std::uint8_t to_byte(double alpha) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * kOpaque));
+  return static_cast<std::uint8_t>(std::clamp(alpha * (kOpaque + 1), 0.0, double{kOpaque}));
 }
 
 // Where a point of the frame's area lies on its page.

@@ -9,10 +9,11 @@ class EveryGame : public testing::TestWithParam<int> {};
 TEST_P(EveryGame, PilotsPlayEachRoomToAWinner) {
   for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
     Match match(GetParam(), players);
-    match.set_pilots(slots_in_play(players));
+    match.set_pilots(kSlots);
     EXPECT_TRUE(match.step_until([&] { return match.winner() != 0; }, playtest::kLongestMatch))
         << match.room().name();
     EXPECT_LE(match.winner(), players);
+    match.step(200);  // they play on through the freeze
   }
 }
 

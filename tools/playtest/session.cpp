@@ -65,7 +65,8 @@ void Session::seat_pilots() {
   const PilotFactory make = pilot_of_room(room());
   for (const Slot slot : kSlots) {
     if (pilots_[slot]) input().key_up(slot.key());
-    pilots_[slot] = piloted_[slot] && make ? make({room(), slot, pilot_seeds_.bits()}) : nullptr;
+    const bool seated = piloted_[slot] && slot.number <= state().jugadores;
+    pilots_[slot] = seated && make ? make({room(), slot, pilot_seeds_.bits()}) : nullptr;
   }
 }
 
