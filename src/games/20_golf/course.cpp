@@ -34,9 +34,9 @@ void Water::created() {
 void Water::draw(Canvas& canvas) {
   rotacion += kWaveStep;
   const auto draw_wave = [&](double radius, Angle lead, double shade) {
-    const Vec2 at = position + polar(radius, rotacion + lead);
-    canvas.sprite(*sprite, at);
-    if (shade > 0) canvas.sprite(*sprite, at, {.tint = kBlack, .alpha = shade});
+    const auto light = static_cast<std::uint8_t>(std::lround(255 * (1 - shade)));
+    canvas.sprite(*sprite, position + polar(radius, rotacion + lead),
+                  {.tint = {light, light, light}});
   };
   draw_wave(20, 0_deg, 0);
   draw_wave(20, 120_deg, 0.1);
