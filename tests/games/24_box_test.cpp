@@ -63,7 +63,7 @@ TEST(Boxing, AClinchAtTheRopesLeavesBothInsideTheRing) {
     match.step(10);
     for (const Boxer& boxer : match.room().all<Boxer>()) {
       EXPECT_TRUE(boxer.in_clinch());
-      EXPECT_TRUE(Rect(294, 130, 986, 596).contains(boxer.position)) << boxer.position.x;
+      EXPECT_TRUE((Rect{294, 130, 986, 596}).contains(boxer.position)) << boxer.position.x;
     }
     EXPECT_NEAR(distance(match.player<Boxer>(1).position, match.player<Boxer>(2).position), 70, 1);
   }
@@ -145,7 +145,7 @@ TEST(Boxing, ABoxerShovesHisWayThroughFallenOnes) {
   for (const double y : {-50, 50}) match.room().create<FallenBoxer>(start + Vec2{60, y});
   match.hold(1, 120);
   EXPECT_GT(boxer.position.x, start.x + 150);
-  EXPECT_NE(ahead.position, start + Vec2(70, 0));
+  EXPECT_NE(ahead.position, (start + Vec2{70, 0}));
 }
 
 TEST(Boxing, TwoBoxersCannotJamOnAFallenOneBetweenThem) {

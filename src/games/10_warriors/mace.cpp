@@ -124,10 +124,7 @@ void Mace::knock_on_button() {
 }
 
 void Mace::knock_on_block() {
-  if (!sonar) return;
-  play(snd_golpepelota);
-  sonar = false;
-  hush_.set(kHushFrames);
+  if (sonar.try_start(kHushFrames)) play(snd_golpepelota);
 }
 
 }  // namespace kandoria::warriors

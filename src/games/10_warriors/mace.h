@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/kit/cool_down.h"
 #include "games/kit/thrown_weapon.h"
 
 namespace kandoria::warriors {
@@ -43,11 +44,10 @@ class Mace final : public ThrownWeapon {
 
   Angle aim_;
   int charge_;
-  int golpes = 0;     // frames of touching a button or a block
-  bool sonar = true;  // a block may sound
+  int golpes = 0;  // frames of touching a button or a block
   std::array<Ref<ChainLink>, 4> eslabon;
 
-  Alarm hush_{*this, [this] { sonar = true; }};
+  CoolDown sonar{*this};  // for the knock on a block
 };
 
 // The parent of all six slots' maces.

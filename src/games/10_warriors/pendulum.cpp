@@ -55,10 +55,7 @@ void Ball::created() {
 }
 
 void Ball::knock_on_ball() {
-  if (!puedosonar) return;
-  play(kKnockSounds);
-  puedosonar = false;
-  hush_.set(kHushFrames);
+  if (puedosonar.try_start(kHushFrames)) play(kKnockSounds);
 }
 
 // The ball is locked to the last link, so the chain between the two turns with it.

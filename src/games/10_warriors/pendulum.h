@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/kit/cool_down.h"
 #include "state/actor.h"
 
 namespace kandoria::warriors {
@@ -25,8 +26,7 @@ class Ball final : public Actor {
   void draw(Canvas& canvas) override;
   void knock_on_ball();
 
-  bool puedosonar = true;
-  Alarm hush_{*this, [this] { puedosonar = true; }};
+  CoolDown puedosonar{*this};
 };
 
 }  // namespace kandoria::warriors

@@ -29,11 +29,11 @@ class SpringPilot final : public playtest::Pilot {
   }
 
   [[nodiscard]] Vec2 next_foothold(const Agent& self) const {
-    const auto* platform = room().nearest<Platform>(self.position, [&](const Platform& other) {
+    const Instance* foothold = room().nearest<Platform>(self.position, [&](const Platform& other) {
       return other.bounds().left > self.position.x + 20;
     });
-    return (platform != nullptr ? platform->position : room().oldest<ExitDoor>()->position) -
-           self.position;
+    if (foothold == nullptr) foothold = room().oldest<ExitDoor>();
+    return foothold != nullptr ? foothold->position - self.position : Vec2{};
   }
 
   // From 0 to 1. A rise asks for as much as a longer jump on the level.
