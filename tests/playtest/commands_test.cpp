@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "match_frame/settings.h"
 #include "playtest/drive.h"
+#include "playtest/session.h"
 #include "playtest/sweep.h"
 #include "runtime/storage.h"
 
@@ -64,6 +66,49 @@ TEST(Sweep, CountsTheWinsAndNamesTheSeedOfAMatchThatStalls) {
   EXPECT_FALSE(sweep({.game_number = 7, .players = 2, .seeds = 1}, line, faults));
   EXPECT_EQ(faults.str(), "room_juego7_sumo, seed 1: no winner after 36000 frames\n");
   pilot_factory(7) = proper;
+}
+
+TEST(Sweep, ABlindMatchMayGoUnfinishedWithoutAFault) {
+  std::ostringstream line;
+  std::ostringstream faults;
+  const PilotFactory proper = pilot_factory(7);
+  const PilotOfGame<IdlePilot> idle(7);  // the blind sweep must not fall back on it
+  EXPECT_TRUE(sweep({.game_number = 7, .players = 3, .seeds = 6, .pilot = PilotKind::kBlind}, line,
+                    faults));
+  pilot_factory(7) = proper;
+  const json room = json::parse(line.str());
+  EXPECT_GT(room["finished"].get<int>(), 0);
+  EXPECT_EQ(faults.str(), "");
+}
+
+// Every seat taps and holds at random, and no two seats press alike.
+TEST(BlindPilot, TapsAndHoldsOnEverySeatApart) {
+  Session session;
+  session.run_to_menu();
+  session.play(1, 6);
+  session.set_pilots(slots_in_play(6), PilotKind::kBlind);
+  PerSlot<std::string> presses;  // a letter a frame: x down, . up
+  for (int frame = 0; frame < 1200; ++frame) {
+    session.step();
+    for (const Slot slot : kSlots) presses[slot] += session.input().held(slot.key()) ? 'x' : '.';
+  }
+  for (const Slot slot : kSlots) {
+    const std::string& seat = presses[slot];
+    std::vector<std::size_t> holds;
+    for (std::size_t at = seat.find('x'); at != std::string::npos;) {
+      const std::size_t end = std::min(seat.find('.', at), seat.size());
+      holds.push_back(end - at);
+      at = seat.find('x', end);
+    }
+    EXPECT_LE(std::ranges::min(holds), 6U) << "a tap, seat " << slot.number;
+    EXPECT_GE(std::ranges::max(holds), 40U) << "a long hold, seat " << slot.number;
+    const auto down = std::ranges::count(seat, 'x');
+    EXPECT_GT(down, 1200 / 5) << slot.number;
+    EXPECT_LT(down, 1200 * 4 / 5) << slot.number;
+    if (slot.number > 1) {
+      EXPECT_NE(seat, presses[Slot{slot.number - 1}]);
+    }
+  }
 }
 
 }  // namespace

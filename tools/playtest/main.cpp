@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 
 #include "playtest/bench.h"
 #include "playtest/drive.h"
@@ -31,6 +32,11 @@ int run(int argc, char** argv) {
       ->check(CLI::Range(kMinPlayers, kMaxPlayers));
   sweep_command->add_option("--seeds", matches.seeds, "Matches in each room")
       ->check(CLI::PositiveNumber);
+  sweep_command
+      ->add_option("--pilot", matches.pilot,
+                   "game: each game's own pilot; blind: random presses, every seat alike")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, PilotKind>{
+          {"game", PilotKind::kGame}, {"blind", PilotKind::kBlind}}));
 
   app.add_subcommand("bench", "Time a frame full of particles");
   CLI11_PARSE(app, argc, argv);

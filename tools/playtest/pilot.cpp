@@ -11,6 +11,13 @@ constexpr int kFramesBetweenLapses = 400;  // on average
 constexpr int kFramesAtOnePace = 180;      // on average
 constexpr int kLongestMashRest = 8;
 
+// The blind pilot's timing, in frames: half its presses are taps, the others holds.
+constexpr int kShortestRest = 3;
+constexpr int kLongestRest = 90;
+constexpr int kLongestTap = 6;
+constexpr int kShortestHold = 10;
+constexpr int kLongestHold = 120;
+
 }  // namespace
 
 bool Pilot::operate() {
@@ -40,6 +47,22 @@ bool Pilot::operate() {
 bool Pilot::mash() {
   if (random_.one_in(kFramesAtOnePace)) mash_rest_ = random_.whole(0, kLongestMashRest);
   return !down_ && frames_unchanged_ >= mash_rest_;
+}
+
+bool BlindPilot::operate() {
+  if (frames_left_ > 0) {
+    --frames_left_;
+    return down_;
+  }
+  down_ = !down_;
+  if (!down_) {
+    frames_left_ = random().whole(kShortestRest, kLongestRest);
+  } else if (random().one_in(2)) {
+    frames_left_ = random().whole(1, kLongestTap) - 1;
+  } else {
+    frames_left_ = random().whole(kShortestHold, kLongestHold) - 1;
+  }
+  return down_;
 }
 
 PilotFactory& pilot_factory(int game_number) {

@@ -25,7 +25,7 @@ class Pilot {
   virtual ~Pilot() = default;
 
   // Once before each frame: whether the button is down in it.
-  bool operate();
+  virtual bool operate();
 
  protected:
   // Asked before every frame. A wish that lasts a single frame is still carried out.
@@ -65,6 +65,21 @@ class Pilot {
   int mash_rest_ = 0;  // frames that the finger stays up between two beats
 };
 
+// Sees nothing and plays every seat alike: presses at random moments, and holds for a random
+// while, now a tap and now a long hold. Under it, where a seat stands is all that tells seats
+// apart.
+class BlindPilot final : public Pilot {
+ public:
+  using Pilot::Pilot;
+  bool operate() override;
+
+ private:
+  bool wants_button_down() override { return false; }
+
+  bool down_ = false;
+  int frames_left_ = 0;  // until the button changes
+};
+
 // By how much, either way, a heading from one point misses another.
 inline Angle off_course(Angle heading, Vec2 from, Vec2 to) {
   return abs(turn_between(heading, direction(from, to)));
@@ -77,6 +92,9 @@ inline const Instance* nearer(Vec2 point, const Instance* one, const Instance* o
 }
 
 using PilotFactory = std::unique_ptr<Pilot> (*)(const Pilot::Seat&);
+
+// Which pilot plays the seats: the game's own, or the blind one that every game shares.
+enum class PilotKind { kGame, kBlind };
 
 // Null for a game without a pilot.
 PilotFactory& pilot_factory(int game_number);

@@ -17,9 +17,14 @@ std::unique_ptr<Storage> storage_with_consent() {
   return storage;
 }
 
-PilotFactory pilot_of_room(const Room& room) {
+std::unique_ptr<Pilot> make_blind_pilot(const Pilot::Seat& seat) {
+  return std::make_unique<BlindPilot>(seat);
+}
+
+PilotFactory pilot_of_room(const Room& room, PilotKind kind) {
   for (int index = 0; index < SharedState::cantidadjuegos; ++index) {
-    if (room.name().starts_with(game_room(index, kMinPlayers))) return pilot_factory(index + 1);
+    if (!room.name().starts_with(game_room(index, kMinPlayers))) continue;
+    return kind == PilotKind::kBlind ? make_blind_pilot : pilot_factory(index + 1);
   }
   return nullptr;
 }
@@ -55,14 +60,15 @@ void Session::play(int game_number, int players) {
   engine_.change_room();
 }
 
-void Session::set_pilots(std::span<const Slot> slots) {
+void Session::set_pilots(std::span<const Slot> slots, PilotKind kind) {
+  pilot_kind_ = kind;
   for (const Slot slot : kSlots) piloted_[slot] = std::ranges::find(slots, slot) != slots.end();
   seat_pilots();
 }
 
 void Session::seat_pilots() {
   pilots_visit_ = engine_.visits();
-  const PilotFactory make = pilot_of_room(room());
+  const PilotFactory make = pilot_of_room(room(), pilot_kind_);
   for (const Slot slot : kSlots) {
     if (pilots_[slot]) input().key_up(slot.key());
     const bool seated = piloted_[slot] && slot.number <= state().jugadores;

@@ -42,8 +42,8 @@ class Session {
   // Enters a game's room with no frame run, once the menu has been reached.
   void play(int game_number, int players);
 
-  // These slots are played by the pilot of whichever game is on, and the others are not.
-  void set_pilots(std::span<const Slot> slots);
+  // These slots are played by a pilot while a game is on, and the others are not.
+  void set_pilots(std::span<const Slot> slots, PilotKind kind = PilotKind::kGame);
 
  private:
   void seat_pilots();
@@ -56,6 +56,7 @@ class Session {
 
   Random pilot_seeds_;
   PerSlot<bool> piloted_;
+  PilotKind pilot_kind_ = PilotKind::kGame;
   PerSlot<std::unique_ptr<Pilot>> pilots_;
   std::int64_t pilots_visit_ = 0;
 };

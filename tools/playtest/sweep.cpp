@@ -21,14 +21,15 @@ struct Outcome {
   std::string fault;
 };
 
-Outcome play_match(int game_number, int players, int seed) {
+Outcome play_match(int game_number, int players, int seed, PilotKind pilot) {
   Session session({.seed = static_cast<std::uint64_t>(seed)});
   session.run_to_menu();
   session.play(game_number, players);
-  session.set_pilots(slots_in_play(players));
+  session.set_pilots(slots_in_play(players), pilot);
 
   Outcome outcome;
-  while (session.state().gano == 0 && outcome.fault.empty()) {
+  bool over = false;
+  while (!over && outcome.fault.empty()) {
     const auto stopwatch = Stopwatch::of_thread();
     try {
       session.step();
@@ -45,22 +46,24 @@ Outcome play_match(int game_number, int players, int seed) {
       }
     }
     outcome.peak_instances = std::max(outcome.peak_instances, instances);
-    if (session.state().gano == 0 && session.room().frames_run() == kLongestMatch) {
-      outcome.fault = "no winner";
+    over = session.state().gano != 0;
+    if (!over && session.room().frames_run() == kLongestMatch) {
+      if (pilot == PilotKind::kGame) outcome.fault = "no winner";
+      over = true;
     }
   }
   outcome.winner = session.state().gano;
   return outcome;
 }
 
-std::vector<Outcome> play_matches(int game_number, int players, int seeds) {
+std::vector<Outcome> play_matches(int game_number, int players, int seeds, PilotKind pilot) {
   std::vector<Outcome> outcomes(seeds);
   std::atomic<int> next = 0;
   std::vector<std::thread> workers(std::max(std::thread::hardware_concurrency(), 1U));
   for (std::thread& worker : workers) {
     worker = std::thread([&] {
       for (int i = next++; i < seeds; i = next++) {
-        outcomes[i] = play_match(game_number, players, i + 1);
+        outcomes[i] = play_match(game_number, players, i + 1, pilot);
       }
     });
   }
@@ -111,7 +114,8 @@ bool sweep(const SweepOptions& options, std::ostream& lines, std::ostream& fault
       if (options.players.value_or(players) != players) continue;
 
       const std::string room = game_room(game - 1, players);
-      const std::vector<Outcome> outcomes = play_matches(game, players, options.seeds);
+      const std::vector<Outcome> outcomes =
+          play_matches(game, players, options.seeds, options.pilot);
       lines << summarize(room, players, outcomes) << '\n' << std::flush;
       for (int i = 0; i < options.seeds; ++i) {
         if (outcomes[i].fault.empty()) continue;

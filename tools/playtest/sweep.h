@@ -3,12 +3,15 @@
 #include <iosfwd>
 #include <optional>
 
+#include "playtest/pilot.h"
+
 namespace kandoria::playtest {
 
 struct SweepOptions {
   std::optional<int> game_number;  // without one, every game
   std::optional<int> players;      // without one, every count
   int seeds = 20;
+  PilotKind pilot = PilotKind::kGame;  // a blind pilot's match may go unfinished, and is no fault
 };
 
 // Plays whole matches with pilots on all cores, and prints a line of JSON for each room. Match n is
