@@ -11,7 +11,12 @@ constexpr int kFramesBetweenLapses = 400;  // on average
 constexpr int kFramesAtOnePace = 180;      // on average
 constexpr int kLongestMashRest = 8;
 
-// The blind pilot's timing, in frames: half its presses are taps, the others holds.
+// The blind pilot's timing, in frames. It keeps to one mood for a while: drumming, or holding the
+// button for a tap or a longer while between rests.
+constexpr int kShortestMood = 60;
+constexpr int kLongestMood = 300;
+constexpr int kLongestDrumBeat = 3;
+constexpr int kLongestDrumRest = 8;
 constexpr int kShortestRest = 3;
 constexpr int kLongestRest = 90;
 constexpr int kLongestTap = 6;
@@ -50,18 +55,27 @@ bool Pilot::mash() {
 }
 
 bool BlindPilot::operate() {
+  if (--frames_of_mood_ <= 0) {
+    frames_of_mood_ = random().whole(kShortestMood, kLongestMood);
+    drumming_ = random().one_in(3);
+  }
   if (frames_left_ > 0) {
     --frames_left_;
     return down_;
   }
   down_ = !down_;
-  if (!down_) {
+  // Each count includes the frame that starts it.
+  if (drumming_) {
+    frames_left_ =
+        down_ ? random().whole(1, kLongestDrumBeat) : random().whole(2, kLongestDrumRest);
+  } else if (!down_) {
     frames_left_ = random().whole(kShortestRest, kLongestRest);
   } else if (random().one_in(2)) {
-    frames_left_ = random().whole(1, kLongestTap) - 1;
+    frames_left_ = random().whole(1, kLongestTap);
   } else {
-    frames_left_ = random().whole(kShortestHold, kLongestHold) - 1;
+    frames_left_ = random().whole(kShortestHold, kLongestHold);
   }
+  --frames_left_;
   return down_;
 }
 

@@ -65,9 +65,9 @@ class Pilot {
   int mash_rest_ = 0;  // frames that the finger stays up between two beats
 };
 
-// Sees nothing and plays every seat alike: presses at random moments, and holds for a random
-// while, now a tap and now a long hold. Under it, where a seat stands is all that tells seats
-// apart.
+// Sees nothing and plays every seat alike: presses at random moments and holds for a random while,
+// now drumming, now tapping, now holding long. Under it, where a seat stands is all that tells
+// seats apart.
 class BlindPilot final : public Pilot {
  public:
   using Pilot::Pilot;
@@ -78,6 +78,8 @@ class BlindPilot final : public Pilot {
 
   bool down_ = false;
   int frames_left_ = 0;  // until the button changes
+  bool drumming_ = false;
+  int frames_of_mood_ = 0;
 };
 
 // By how much, either way, a heading from one point misses another.
