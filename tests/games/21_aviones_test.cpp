@@ -56,6 +56,43 @@ TEST(Aviones, APlanePullsOutOfItsSteepestDiveAndClimbsOutOfACorner) {
   EXPECT_TRUE(match.step_until([&] { return plane.position.y < 560; }, 120));
 }
 
+// The nose, the animation and the engine read the speed that the last frame left, before the
+// thrust.
+TEST(Aviones, TheNoseAndTheEngineGoByTheSpeedBeforeTheThrust) {
+  struct Case {
+    int slot;
+    Vec2 velocity;
+    double nose_above_level;
+  };
+  for (const Case& test : {Case{1, {3, -2}, 16}, Case{2, {-3, -2}, 16}, Case{1, {2, 5}, -40}}) {
+    EmptySky match(2);
+    auto& plane = match.player<Plane>(test.slot);
+    match.step(10);
+    plane.position = {640, 300};
+    plane.velocity = test.velocity;
+    match.down(test.slot);
+    match.step();
+    const Angle level = Slot{test.slot}.on_left() ? 0_deg : 180_deg;
+    EXPECT_NEAR(turn_between(level, plane.nose()).degrees * Slot{test.slot}.inward(),
+                test.nose_above_level, 1e-9)
+        << test.slot;
+    EXPECT_NEAR(plane.animation_speed, 0.05 + test.velocity.length() / 20, 1e-9) << test.slot;
+  }
+
+  // Just under the roaring speed, the thrust of this frame does not start the first-flight sound.
+  EmptySky match(2);
+  auto& plane = match.player<Plane>(1);
+  match.step(10);
+  plane.position = {640, 300};
+  plane.velocity = {4.95, 0};
+  match.recorder().sounds.clear();
+  match.down(1);
+  match.step();
+  EXPECT_EQ(match.heard(snd_avion), 0);
+  match.step();
+  EXPECT_EQ(match.heard(snd_avion), 1);
+}
+
 TEST(Aviones, PlanesThatMeetHeadOnSlidePastEachOther) {
   for (const double y : {85, 631}) {  // under the ceiling, and on the ground
     EmptySky match(2);

@@ -65,12 +65,13 @@ TEST(Spider, ALanceThatMissesCrossesTheRoomAndGoesWithoutABurst) {
   }
 }
 
-TEST(Spider, ALanceAboveTheRoomGoesWithoutABurst) {
+// Only x decides: a lance wholly above the room goes as soon as it is past x 100, and bursts there.
+TEST(Spider, ALanceAboveTheRoomBurstsWhereItGoes) {
   Match match(kArana, 2);
   remove_launchers(match);
   const Ref lance = match.room().create<Lance>({kFromLeft.entry_x, -30}, kFromLeft);
   ASSERT_TRUE(match.step_until([&] { return !lance; }));
-  EXPECT_EQ(match.count<Particle>(), 0);
+  EXPECT_EQ(match.count<Particle>(), 30);
 }
 
 TEST(Spider, SpidersThatSitOnTheFloorOrAtTheTopDoNotLastLong) {

@@ -14,7 +14,7 @@ constexpr Ring kRing{.rounds = 2, .distancia = 130, .impulse = Shot::kImpulse};
 constexpr Rect kPickupArea{100, 60, 1180, 660};
 constexpr double kClearance = 220;  // a pickup is raced for, and never drops into a lap
 constexpr double kWeaponRadius = 21;
-constexpr double kWeaponTurn = -2;  // clockwise
+constexpr double kWeaponTurn = -2;  // body rotation a frame: it turns counterclockwise
 constexpr double kRingTurn = 2;
 constexpr int kMostWeapons = 2;
 constexpr int kRingOdds = 50;

@@ -88,7 +88,7 @@ void Copter::step() {
   if (avanzando) thrust();
   animation_speed = random().pick({0.02, 0.04});
   roar_.run_down();
-  roar_.roar_if_due();
+  roar_.roar_if_due(speed());
 }
 
 void Copter::cross_screen_edges() {

@@ -119,18 +119,21 @@ void Plane::held() {
 
 void Plane::step() {
   if (!state().juego) return;
-  fly();
+  // The nose, the animation and the engine go by the flight as the last physics step left it,
+  // without the thrust of this frame.
+  const Vec2 flight = velocity;
+  fly(flight);
   cross_the_edges();
   if (vida <= 0) knock_out();
   win_if_last_one_standing();
   roar_.run_down();
-  if (state().sonido) roar_.roar_if_due();
+  if (state().sonido) roar_.roar_if_due(flight.length());
 }
 
-void Plane::fly() {
+void Plane::fly(Vec2 flight) {
   if (avanzando) body().apply_impulse(polar(kThrust, above_nose(kThrustAngle)));
-  body().set_rotation(kDegreesPerSinkSpeed * velocity.y * slot().inward());
-  animation_speed = kIdleAnimation + speed() / kUnitsPerSpriteFrame;
+  body().set_rotation(kDegreesPerSinkSpeed * flight.y * slot().inward());
+  animation_speed = kIdleAnimation + flight.length() / kUnitsPerSpriteFrame;
   if (avanzando) create<ExhaustPuff>(position + polar(kExhaustDistance, above_nose(kExhaustAngle)));
 }
 

@@ -30,7 +30,7 @@ class Plane final : public Contender {
   void draw(Canvas& canvas) override;
 
   [[nodiscard]] Angle above_nose(Angle by) const;
-  void fly();
+  void fly(Vec2 flight);
   void cross_the_edges();
   void take(AmmunitionBox& box);
   void fire();

@@ -23,8 +23,8 @@ void Lance::created() {
 }
 
 void Lance::removed() {
-  const bool between_the_sides = position.x > kScreen.left && position.x < kScreen.right;
-  if (!between_the_sides || !kScreen.overlaps(bounds())) return;
+  // Whatever its height: a lance that goes above or below the room still bursts at its edge.
+  if (position.x <= kScreen.left || position.x >= kScreen.right) return;
   burst(room(), obj_particulaslentas, kBurstParticles, sprite_area(),
         {&spr_part_humo1, &spr_part_madera1});
 }

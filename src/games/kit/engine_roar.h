@@ -18,8 +18,9 @@ class EngineRoar {
   // Once in every step.
   void run_down() { --sonarmotor; }
 
-  void roar_if_due() {
-    if (aircraft_.speed() <= kRoaringSpeed) return;
+  // At the speed that the caller goes by.
+  void roar_if_due(double speed) {
+    if (speed <= kRoaringSpeed) return;
     const double x = aircraft_.position.x;
     if (sonarmotor <= 0 && x > kStretch.low && x < kStretch.high) {
       aircraft_.play(sound_);
