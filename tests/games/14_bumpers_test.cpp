@@ -78,14 +78,21 @@ TEST(Bumpers, OnlyAWholeExitCountsAndOfTwoTogetherTheLaterWins) {
 }
 
 TEST(Bumpers, AWeaponFiresSixPairsFromTheSlotsOwnMuzzles) {
-  // The first slot's muzzles lie within its own fender, which nudges the pair apart from 27.
-  for (const auto& [slot, apart] : {std::pair{1, 33.0}, {2, 54.7}}) {
+  // The first slot's muzzles lie within its own fender, yet its pairs leave as cleanly.
+  for (const auto& [slot, apart] : {std::pair{1, 27.4}, {2, 54.7}}) {
     EmptyFloor match(2);
-    match.room().create<WeaponPickup>(match.player<Bumper>(slot).position);
+    const auto& bumper = match.player<Bumper>(slot);
+    const Vec2 start = bumper.position;
+    match.room().create<WeaponPickup>(bumper.position);
     match.step(10);
     ASSERT_EQ(match.count<Shot>(), 2);
-    EXPECT_NEAR(distance(match.room().oldest<Shot>()->position, match.newest<Shot>().position),
-                apart, 1);
+    const auto shots_apart = [&] {
+      return distance(match.room().oldest<Shot>()->position, match.newest<Shot>().position);
+    };
+    EXPECT_NEAR(shots_apart(), apart, 1);
+    match.step(8);
+    EXPECT_NEAR(shots_apart(), apart, 1) << "parallel";
+    EXPECT_LT(distance(bumper.position, start), 1) << "not shoved back";
 
     match.step(300);
     EXPECT_EQ(match.heard(snd_armado2j6), 1);

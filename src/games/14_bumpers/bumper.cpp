@@ -63,7 +63,7 @@ void Bumper::created() {
             .friction = 0,
             .bounce = kBounce});
   collides_with<obj_colisionador_bumpers>();
-  collides_with<Shot>();
+  collides_with<Shot>().only_if([this](const Shot& shot) { return !shot.leaving(slot()); });
   collides_with<PlayerButton>().then([this] { play_unless_playing(snd_caepelota); });
   senses<WeaponPickup>().then(&Bumper::take);
   volley_.set(kFirstVolley);

@@ -2,6 +2,7 @@
 
 #include "assets/14_bumpers.h"
 #include "assets/effects.h"
+#include "games/14_bumpers/bumper.h"
 
 namespace kandoria::bumpers {
 namespace {
@@ -18,7 +19,7 @@ constexpr PerSlot<TypeName> kShotTypes{{"obj_proyectilj8_new", "obj_proyectil2j8
 
 }  // namespace
 
-Shot::Shot(Slot firer) : Actor(kShotTypes[firer]), faces_its_way_(firer != Slot{6}) {
+Shot::Shot(Slot firer) : Actor(kShotTypes[firer]), firer_(firer), faces_its_way_(firer != Slot{6}) {
   sprite = &firer.sprite(kShotSprites);
 }
 
@@ -32,6 +33,10 @@ void Shot::created() {
 }
 
 void Shot::step() {
+  if (leaving_firer_) {
+    const Bumper* firer = player_in<Bumper>(room(), firer_);
+    leaving_firer_ = firer != nullptr && overlaps(*firer);
+  }
   if (faces_its_way_) angle = direction(velocity);
 }
 

@@ -11,12 +11,18 @@ class Shot final : public Actor {
 
   explicit Shot(Slot firer);
 
+  // A shot can be born within its own bumper's fender. It passes through that bumper until the two
+  // have first come apart, so that a volley leaves straight and shoves nobody back.
+  [[nodiscard]] bool leaving(Slot bumper) const { return bumper == firer_ && leaving_firer_; }
+
  private:
   void created() override;
   void step() override;
   void outside_room() override { remove(); }
 
+  Slot firer_;
   bool faces_its_way_;
+  bool leaving_firer_ = true;
 };
 
 }  // namespace kandoria::bumpers
