@@ -87,6 +87,30 @@ TEST(Frog, DrownsAndStartsAgainExceptDuringTheFreeze) {
   }
 }
 
+// The boxes decide: one that just touches its log's box is moved onto the log, one a unit off
+// drowns.
+TEST(Frog, AtRestJustTouchingALogLandsAndAUnitOffDrowns) {
+  for (const double gap : {0.0, 1.0}) {
+    Match match(kFrog, 2);
+    const Ref frog = match.player<Frog>(1);
+    Log& log = log_near(match, frog->position);
+    match.step(10);
+    log.quieto = true;
+    log.body().set_rotation(0);
+    frog->position = {log.bounds().right + gap + (frog->position.x - frog->bounds().left),
+                      log.position.y};
+    ASSERT_EQ(log.bounds().right + gap, frog->bounds().left);
+    match.step();
+    if (gap == 0) {
+      ASSERT_TRUE(frog);
+      EXPECT_EQ(frog->position, log.position);
+    } else {
+      EXPECT_FALSE(frog);
+      EXPECT_EQ(match.heard(snd_splash), 1);
+    }
+  }
+}
+
 TEST(Frog, TwoThatTouchBothStartAgainWithOneCroak) {
   Match match(kFrog, 2);
   const Ref first = match.player<Frog>(1);

@@ -8,8 +8,6 @@ namespace kandoria::rana {
 namespace {
 
 constexpr double kRadius = 21;
-// Its toes reach this far beyond its body, so a log cannot turn away from a frog that has hit it.
-constexpr double kToes = 4;
 
 constexpr double kCrouchStep = 0.01;
 constexpr double kFullCrouch = 0.7;  // its scale
@@ -52,7 +50,9 @@ void Frog::created() {
             .drag = kDrag,
             .friction = 1,
             .bounce = 0.02});
-  collides_with<Log>().only_if([this](const Log& log) { return &log != underfoot_.get(); });
+  collides_with<Log>()
+      .only_if([this](const Log& log) { return &log != underfoot_.get(); })
+      .then([this](Log& log) { against_ = log; });
   collides_with<obj_colisionador_rana>().then(&Frog::meet_another_frog);
   senses<Goal>().then([this] { lleguealameta = true; });
 }
@@ -87,6 +87,7 @@ void Frog::step() {
   fuerza = std::max(0.0, 1 - scale.x);
   fly();
   if (speed() < kRestingSpeed) come_to_rest();
+  against_ = {};
   if (!flotar && !lleguealameta) {
     play(snd_splash);
     remove();
@@ -109,7 +110,9 @@ void Frog::fly() {
 
 void Frog::come_to_rest() {
   if (Log* nearest = room().nearest<Log>(position)) mascerca = *nearest;
-  flotar = mascerca && bounds().grown(kToes).overlaps(mascerca->bounds());
+  // Touching is enough. A frog that rests against a log is in contact with it, though the solver
+  // keeps a hair's breadth between the two outlines.
+  flotar = mascerca && (bounds().overlaps(mascerca->bounds()) || against_.get() == mascerca.get());
   if (!flotar) return;
 
   position = mascerca->position;

@@ -41,6 +41,7 @@ class Frog final : public Player {
   bool muerteagua = true;  // its removal would be a drowning
   Ref<Log> mascerca;       // the nearest log when it was last at rest
   Ref<Log> underfoot_;     // the log that does not push it, until it has jumped clear
+  Ref<Log> against_;       // a log that it touched in the last frame
 };
 
 // The parent of the six frogs' types: a contact with it is a contact with any of them.
