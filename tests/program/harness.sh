@@ -48,12 +48,17 @@ open_display() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Kandoria$' 2>/dev/null); }
 
-# Starts the game with its window over the whole display, and waits for its first picture.
-start_game() {
+# Starts the game and waits for its window, wherever the game puts it.
+launch_game() {
   # Without --default-signal, a shell's background job ignores SIGINT.
   env --default-signal "$program" "$@" 2>"$errors" &
   game=$!
   await "the window" find_window
+}
+
+# Starts the game with its window over the whole display, and waits for its first picture.
+start_game() {
+  launch_game "$@"
   xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height" windowfocus "$window"
   await "the first picture" shows 640 700 'r + g + b > 0'
 }

@@ -29,16 +29,28 @@ Vec2 first_size() {
   return kScreen.size() * std::min({1.0, room.w / kScreen.width(), room.h / kScreen.height()});
 }
 
+SDL_Rect centred() {
+  const Vec2 size = first_size();
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+          static_cast<int>(size.y)};
+}
+
+// Full screen is a request to the window manager, and without one nobody grants it: the window
+// keeps the size it was made with, while SDL reports the display's. So it is made that size.
+SDL_Rect whole_display() {
+  SDL_Rect display{};
+  return SDL_GetDisplayBounds(0, &display) == 0 ? display : centred();
+}
+
 }  // namespace
 
 Window::Window(bool fullscreen, const std::filesystem::path& icon)
     : video_(visible_drivers(), SDL_HINT_DEFAULT) {
   set_hints();
-  const Vec2 size = first_size();
+  const SDL_Rect place = fullscreen ? whole_display() : centred();
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = own(SDL_CreateWindow("Kandoria", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 static_cast<int>(size.x), static_cast<int>(size.y), flags),
+                       (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS : 0);
+  window_ = own(SDL_CreateWindow("Kandoria", place.x, place.y, place.w, place.h, flags),
                 "cannot open a window");
   SDL_SetWindowMinimumSize(get(), static_cast<int>(kSmallest.x), static_cast<int>(kSmallest.y));
   SDL_SetWindowIcon(get(), own(IMG_Load(icon.c_str()), "cannot load " + icon.string()).get());
