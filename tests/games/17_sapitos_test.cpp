@@ -25,6 +25,33 @@ int groans(Match& match) {
   return heard;
 }
 
+// However high an insect crosses, some frog of every room can reach it with its tongue.
+TEST(Sapitos, EveryHeightThatInsectsCrossIsWithinReach) {
+  for (int players = 2; players <= 6; ++players) {
+    for (double height = 10; height <= 710; height += 10) {
+      Match match(kSapitos, players);
+      for (Insect& insect : match.room().all<Insect>()) insect.remove();
+      const Frog* frog = &match.player<Frog>(1);
+      for (const Frog& other : match.room().all<Frog>()) {
+        if (std::abs(other.position.y - height) < std::abs(frog->position.y - height)) {
+          frog = &other;
+        }
+      }
+      const Vec2 target{frog->position.x, height};
+      auto& insect = match.room().create<Insect>(target, Heading::kRight);
+      insect.sprite = &spr_cohetesapo;  // the slimmest kind
+      insect.velocidad = 0;
+      const Angle towards = direction(frog->position, target);
+      ASSERT_TRUE(match.step_until(
+          [&] { return abs(turn_between(frog->aim(), towards)) < 3_deg && frog->ready(); }, 600));
+      const Ref caught = insect;
+      match.tap(frog->slot().number);
+      match.step(9);
+      EXPECT_TRUE(!caught || caught->caught()) << players << " players, height " << height;
+    }
+  }
+}
+
 TEST(Sapitos, ATongueLeavesAlongThePointerForTenFramesAndReloadsInSixty) {
   for (const auto& [slot, aim] : {std::pair{1, 90_deg}, {2, -90_deg}}) {
     Match match(kSapitos, 2);
