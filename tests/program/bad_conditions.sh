@@ -30,14 +30,23 @@ close_game INT
 stores "$settings" jugadores 6 || fail "nothing was saved"
 [[ ! -s $errors ]] || fail "it complained"
 
-echo "Two writes that fail are reported once."
+echo "A settings file that cannot be read is told of once, and is not saved over."
 rm "$settings"
 mkdir -p "$settings/in-the-way"
 start_game
-xdotool key BackSpace
-await "the report" test -s "$errors"
 close_game TERM
-said_once "cannot save"
+said_once "cannot read $settings: not a regular file"
+[[ -d $settings/in-the-way ]] || fail "the settings were saved over"
+rm -r "$settings"
+
+echo "A folder that cannot be made is named once, and the game plays on."
+touch "$scratch/file"
+XDG_DATA_HOME=$scratch/file/data start_game
+tap 450 402
+tap 640 622
+await "the menu" shows 842 664 'r > 220 && b < 110'
+close_game TERM
+said_once "cannot make the folder $scratch/file/data/kandoria: Not a directory"
 
 echo "Damaged and missing assets are named."
 find "$assets" -name '*.qoi' -exec truncate --size 100 {} +

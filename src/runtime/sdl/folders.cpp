@@ -1,10 +1,23 @@
 #include "runtime/sdl/folders.h"
 
+#include <optional>
+
 #include "runtime/sdl/handles.h"
 
 namespace kandoria::sdl {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The XDG rules ignore a value that is empty or relative.
+std::optional<fs::path> absolute_path_in(const char* variable) {
+  const char* const value = SDL_getenv(variable);
+  if (value == nullptr || value[0] != '/') return std::nullopt;
+  return value;
+}
+
+}  // namespace
 
 fs::path find_assets() {
   const fs::path program = own(SDL_GetBasePath(), "cannot find the program's folder").get();
@@ -16,9 +29,9 @@ fs::path find_assets() {
 }
 
 fs::path user_folder() {
-  const Owned<char> folder(SDL_GetPrefPath(nullptr, "kandoria"));
-  // Nothing can lie below a device, so there every read finds nothing and every write is reported.
-  return folder ? folder.get() : "/dev/null/kandoria";
+  if (const auto data = absolute_path_in("XDG_DATA_HOME")) return *data / "kandoria";
+  if (const auto home = absolute_path_in("HOME")) return *home / ".local/share/kandoria";
+  return {};
 }
 
 }  // namespace kandoria::sdl
