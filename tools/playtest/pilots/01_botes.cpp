@@ -16,6 +16,7 @@ class BoatPilot final : public playtest::Pilot {
  private:
   bool wants_button_down() override {
     const auto* self = own<Boat>();
+    if (self == nullptr) return false;
     const auto* man = room().nearest<Castaway>(self->position);
     if (man == nullptr) return false;
     if (button_down() && frames_unchanged() > 40 && self->speed() < 0.5) return false;  // aground

@@ -13,6 +13,7 @@ class SoccerPilot final : public playtest::Pilot {
  private:
   bool wants_button_down() override {
     const auto* self = own<Footballer>();
+    if (self == nullptr) return false;
     const auto* ball = room().oldest<Ball>();
     if (ball->scored()) return false;
     // Nobody follows every rebound of a ball that rattles about in a scrum.

@@ -16,6 +16,7 @@ class PacPilot final : public playtest::Pilot {
  private:
   bool wants_button_down() override {
     const auto* self = own<Eater>();
+    if (self == nullptr) return false;
     const Item* prize = room().oldest<Fruit>();
     if (prize == nullptr) return false;
     const auto* power_up = room().oldest<PowerUp>();

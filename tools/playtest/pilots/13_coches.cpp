@@ -28,6 +28,7 @@ class CarPilot final : public playtest::Pilot {
  private:
   bool wants_button_down() override {
     const auto* self = own<Car>();
+    if (self == nullptr) return false;
     under_way_ = under_way_ || button_down();
     if (!under_way_) return true;  // a car does not turn before its first press
     if (button_down() && frames_unchanged() > 150 && self->speed() < 0.5) return false;  // stuck

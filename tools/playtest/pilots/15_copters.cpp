@@ -14,6 +14,7 @@ class CoptersPilot final : public playtest::Pilot {
  private:
   bool wants_button_down() override {
     const auto* self = own<Copter>();
+    if (self == nullptr) return false;
     if (giving_way(*self)) return false;
 
     const auto ahead = [&](const Instance& other) {

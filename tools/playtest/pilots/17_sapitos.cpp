@@ -12,6 +12,7 @@ class SapitosPilot final : public playtest::Pilot {
  private:
   bool wants_button_down() override {
     const auto* self = own<Frog>();
+    if (self == nullptr) return false;
     const Angle coming_aim = self->aim() + (self->aim() - last_aim_) * 2;
     last_aim_ = self->aim();
     if (!self->ready() || button_down()) return false;

@@ -1,3 +1,4 @@
+#include "games/19_ninja/ninja.h"
 #include "playtest/pilot.h"
 
 namespace kandoria::ninja {
@@ -9,7 +10,7 @@ class NinjaPilot final : public playtest::Pilot {
   using Pilot::Pilot;
 
  private:
-  bool wants_button_down() override { return mash(); }
+  bool wants_button_down() override { return own<Ninja>() != nullptr && mash(); }
 };
 
 const playtest::PilotOfGame<NinjaPilot> kPilot(19);

@@ -16,6 +16,7 @@ class GolfPilot final : public playtest::Pilot {
  private:
   bool wants_button_down() override {
     const auto* self = own<Golfer>();
+    if (self == nullptr) return false;
     const Ball* ball = nearest_ball(room(), slot(), self->tee());
     const auto* island = room().oldest<Island>();
     const auto* hole = room().newest<Hole>();

@@ -15,7 +15,9 @@ class ColumnsPilot final : public playtest::Pilot {
 
  private:
   bool wants_button_down() override {
-    const Rect self = own<Runner>()->bounds();
+    const auto* runner = own<Runner>();
+    if (runner == nullptr) return false;
+    const Rect self = runner->bounds();
     const auto* column = room().nearest<Column>(
         self.centre(), [&](const Column& other) { return other.bounds().right >= self.left; });
     if (column == nullptr) return true;
