@@ -25,7 +25,9 @@ TEST_P(EveryGame, PilotsLeaveTheSeatsWithoutAFigureAlone) {
   for (int frame = 0; frame < 1200; ++frame) {
     match.step();
     for (const Slot slot : kSlots) {
-      if (slot.number > kMinPlayers) ASSERT_FALSE(match.input().held(slot.key())) << slot.number;
+      if (slot.number > kMinPlayers) {
+        ASSERT_FALSE(match.input().held(slot.key())) << slot.number;
+      }
     }
   }
 }
