@@ -16,30 +16,39 @@ constexpr double kDeck = 636;
 constexpr double kLowYard = 430;
 constexpr double kHighYard = 224;
 
-// Where a fighter walks on its own side, by distance from the middle of the screen.
+// Where a fighter walks on its own side, by distance from the middle of the screen, and where it
+// starts. Players press at once when a match begins, while every pointer still points right: the
+// left-hand swords fly inwards and the right-hand ones outwards, where a button sends them back. So
+// each start is chosen for none of those first swords to find anyone. In the duel the right-hand
+// fighter starts as far further in as it walks in half a pointer's turn, which makes its pointer
+// and its walk the mirror image of its rival's. Sweep again, aimed and at random, after any change.
 struct Stretch {
   double floor;
   double inner;
   double outer;
+  double start;
 };
-
-// The further apart they walk, the longer a match lasts.
-constexpr Stretch kDuel{kDeck, 220, 480};
-constexpr Stretch kBelow{kDeck, 160, 480};
-constexpr Stretch kAbove{kHighYard, 160, 480};
-
-// The middle tier stands in everyone's line of fire, so it keeps out and its neighbours move in.
-constexpr Stretch kBetween{kLowYard, 270, 496};
-constexpr Stretch kBelowInward{kDeck, 64, 320};
-constexpr Stretch kAboveInward{kHighYard, 64, 320};
 
 // For 2 to 6 players.
 constexpr Seating<Stretch> kStretches{{
-    {{kDuel, kDuel}},
-    {{kBelow, kBelow, kAbove}},
-    {{kBelow, kBelow, kAbove, kAbove}},
-    {{kBelowInward, kBelow, kAboveInward, kAboveInward, kBetween}},
-    {{kBelowInward, kBelowInward, kAboveInward, kAboveInward, kBetween, kBetween}},
+    {{{kDeck, 220, 480, 420}, {kDeck, 220, 480, 307.5}}},
+    {{{kDeck, 250, 490, 351}, {kDeck, 250, 490, 309.75}, {kHighYard, 50, 330, 253.5}}},
+    {{{kDeck, 160, 480, 272.25},
+      {kDeck, 160, 480, 309.75},
+      {kLowYard, 160, 480, 321},
+      {kLowYard, 160, 480, 186}}},
+    {{{kDeck, 250, 490, 407.25},
+      {kDeck, 250, 490, 373.5},
+      {kHighYard, 40, 330, 197.25},
+      {kHighYard, 40, 330, 298.5},
+      {kLowYard, 270, 496, 299.75}}},
+    // The middle tier is in everyone's line of fire: it keeps out, its neighbours move in.
+    {{{kDeck, 50, 340, 278.25},
+      {kDeck, 50, 340, 308.25},
+      {kHighYard, 50, 340, 279.75},
+      {kHighYard, 50, 340, 272.25},
+      {kLowYard, 258, 470, 295.5},
+      {kLowYard, 258, 470, 295.5}}},
 }};
 
 void place_yard(Room& room, Vec2 top) {
@@ -55,7 +64,7 @@ void place_fighter(Room& room, Slot slot, const Stretch& stretch) {
   if (stretch.floor != kDeck) place_yard(room, spot(kMastFromMiddle));
   room.create<Limit>(spot(slot.on_left() ? stretch.outer : stretch.inner), Limit::End::kLeft);
   room.create<Limit>(spot(slot.on_left() ? stretch.inner : stretch.outer), Limit::End::kRight);
-  room.create<Fighter>(spot((stretch.inner + stretch.outer) / 2) - Vec2{0, Fighter::kSoles}, slot);
+  room.create<Fighter>(spot(stretch.start) - Vec2{0, Fighter::kSoles}, slot);
 }
 
 }  // namespace

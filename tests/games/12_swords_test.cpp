@@ -67,6 +67,19 @@ TEST(Swords, SwordsBounceOffTheButtonsWithOneClangAtATime) {
   EXPECT_EQ(match.heard(snd_metal1), 1);
 }
 
+// Players press at once as a match begins, when every pointer points right: the rooms are laid out
+// so that none of those swords finds anyone, even after a button has sent it back.
+TEST(Swords, NoSwordThrownAtTheStartFindsAnyone) {
+  for (int players = 2; players <= 6; ++players) {
+    Match match(kSwords, players);
+    for (int slot = 1; slot <= players; ++slot) match.down(slot);
+    match.step();
+    EXPECT_EQ(match.count<Sword>(), players);
+    EXPECT_TRUE(match.step_until([&] { return match.count<Sword>() == 0; }, 300)) << players;
+    for (int slot = 1; slot <= players; ++slot) EXPECT_EQ(match.score(slot), 0) << players;
+  }
+}
+
 TEST(Swords, TheFourthHitEndsTheMatchAndFreezesTheWinner) {
   Match match(kSwords, 2);
   match.step(10);
