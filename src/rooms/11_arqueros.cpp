@@ -13,14 +13,15 @@ constexpr double kTrunkWidth = 36;
 constexpr double kCapTop = -14;
 
 // Where the archers stand, for 2 to 6 players. A cap shields its archer from below, so the high
-// ones stand in the crossfire. A bow turns in steps, and a move of
-// 20 units can change how many of them hit: sweep again after any change.
+// ones stand in the crossfire, while arrows shot at random rain hardest on the low middle of the
+// glade. A bow turns in steps of 4 degrees, on a different grid for each side, and a move of 20
+// units can change how many of its shots hit: sweep again, aimed and at random, after any change.
 constexpr Seating<Vec2> kPlaces{{
     {{{250, 450}, {1030, 450}}},
-    {{{250, 510}, {850, 480}, {980, 310}}},
+    {{{300, 420}, {980, 420}, {640, 260}}},
     {{{250, 520}, {990, 510}, {810, 340}, {500, 290}}},
-    {{{410, 530}, {940, 500}, {740, 310}, {520, 290}, {220, 430}}},
-    {{{430, 540}, {850, 540}, {750, 300}, {530, 300}, {230, 470}, {1050, 470}}},
+    {{{323, 473}, {915, 487}, {742, 281}, {577, 274}, {196, 535}}},
+    {{{341, 488}, {928, 461}, {720, 300}, {580, 293}, {200, 440}, {1080, 440}}},
 }};
 
 void place_solid(Room& room, Vec2 at, const Shape& shape, const Sprite& picture) {
