@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "assets/03_lenador.h"
 #include "effects/prop.h"
 #include "effects/solids.h"
@@ -9,12 +13,50 @@
 namespace kandoria::lenador {
 namespace {
 
-constexpr Vec2 kRampPlace{kScreen.centre().x, 556};
-constexpr Rect kGround{-100, kRampPlace.y, 1380, 720};
+// Each mill drops the logs of one side onto one lumberjack only, and those that it lets pass fall
+// off the end of the deck into the lake. So every lumberjack meets as many logs as any other, the
+// same way: its side of a mill is the mirror image of the other.
+constexpr double kDeckTop = 556;
+constexpr double kDeckDepth = 24;
+constexpr double kReach = 116;  // from a mill's ridge to each of its lumberjacks
+constexpr double kBehind = 20;  // from a lumberjack to the end of its deck, just past its back
+constexpr double kStub = 57;    // of deck on a side where nobody stands: to the foot of the ramp
 constexpr Vec2 kGravity{0, 0.55};
-constexpr int kChuteDepth = -1;   // in front of the logs
-constexpr double kNearest = 270;  // from the ramp
-constexpr double kFarthest = 480;
+
+// An open hopper above the mill gathers the logs of each side into a chute beside the mill's mast,
+// wherever in its span they appear, so that they all land just off the ridge.
+constexpr double kMast = 5;    // half its width
+constexpr double kChute = 50;  // across; the logs are 44
+constexpr double kHopperTop = 28;
+constexpr double kHopperLip = 134;  // beyond the farthest log
+constexpr double kChuteTop = 110;
+constexpr double kChuteBottom = 290;
+constexpr double kBoard = 6;
+
+constexpr int kTowerLayer = 1;  // behind the logs
+constexpr int kDeckLayer = 2;
+constexpr int kWaterLayer = -2;  // in front of all that sinks
+constexpr double kNearWater = 592;
+
+struct Mill {
+  double x;
+  bool left_lane = true;
+  bool right_lane = true;
+};
+
+// The mills of each room, left to right. A side without a lumberjack drops its logs into the lake.
+// Where two decks are closest, 80 apart, a log that comes off one has dropped below the other by
+// the time it gets there, and bounces off its end into the lake.
+const std::vector<Mill>& mills_of(int players) {
+  static const std::vector<Mill> kRooms[] = {
+      {{640}},
+      {{420, true, false}, {860}},
+      {{376}, {904}},
+      {{288}, {640}, {992, true, false}},
+      {{288}, {640}, {992}},
+  };
+  return kRooms[players - kMinPlayers];
+}
 
 void place_sky(Room& room) {
   for (const Vec2 at : {Vec2{-500, 70}, {560, 110}, {1500, 90}}) {
@@ -27,15 +69,29 @@ void place_sky(Room& room) {
   room.create<Prop>({kScreen.right, 0}, spr_copa_abeto, layer::kScenery).scale.x = -1;
 }
 
-// Those of one side share its stretch of ground evenly, and a lone one stands in the middle.
-Vec2 standing_place(Slot slot, int players) {
-  const int seat = seat_in_row(slot, players);
-  const int on_left = seats_on_left(players);
-  const int on_this_side = slot.on_left() ? on_left : players - on_left;
-  const int from_outside = slot.on_left() ? seat : players - 1 - seat;
-  const double along = on_this_side == 1 ? 0.5 : from_outside / (on_this_side - 1.0);
-  return kRampPlace -
-         Vec2{slot.inward() * std::lerp(kFarthest, kNearest, along), Lumberjack::kSoles};
+Wall& place_box(Room& room, double left, double top, double right, double bottom) {
+  return place_wall(room, {std::min(left, right), top, std::max(left, right), bottom});
+}
+
+void place_half_deck(Room& room, const Mill& mill, double side, bool lane) {
+  const double end = mill.x + side * (lane ? kReach + kBehind : kStub);
+  place_box(room, mill.x, kDeckTop, end, kDeckTop + kDeckDepth);
+  auto& deck =
+      room.create<Prop>({mill.x, kDeckTop}, lane ? spr_muelle : spr_muelle_corto, kDeckLayer);
+  deck.scale.x = side;
+}
+
+void place_hopper(Room& room, double x) {
+  place_box(room, x - kMast, 0, x + kMast, kDeckTop - Ramp::kHeight);
+  for (const double side : {-1.0, 1.0}) {
+    const double throat = x + side * (kMast + kChute);
+    const Vec2 lip{x + side * kHopperLip, kHopperTop};
+    const Vec2 mouth{throat, kChuteTop};
+    room.create<Wall>(Vec2{}, Shape::polygon({lip, mouth, mouth + Vec2{side * kBoard, 0},
+                                              lip + Vec2{side * kBoard, kBoard}}));
+    place_box(room, throat, kChuteTop, throat + side * kBoard, kChuteBottom);
+  }
+  room.create<Prop>({x, 0}, spr_torre, kTowerLayer);
 }
 
 }  // namespace
@@ -44,13 +100,27 @@ void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_lenador});
   room.physics().gravity = kGravity;
   place_sky(room);
-  place_wall(room, kGround);
-  room.create<Ramp>(kRampPlace);
-  room.create<Prop>({kRampPlace.x, 0}, spr_tolvas, kChuteDepth);
+
+  // The decks come first: the lumberjacks are joined to the oldest wall.
+  std::vector<std::pair<double, double>> lanes;  // where each lumberjack stands, and its facing
+  for (const Mill& mill : mills_of(players)) {
+    place_half_deck(room, mill, -1, mill.left_lane);
+    place_half_deck(room, mill, +1, mill.right_lane);
+    if (mill.left_lane) lanes.emplace_back(mill.x - kReach, +1);
+    if (mill.right_lane) lanes.emplace_back(mill.x + kReach, -1);
+  }
+  for (const Mill& mill : mills_of(players)) {
+    room.create<Ramp>({mill.x, kDeckTop});
+    place_hopper(room, mill.x);
+  }
+  room.create<Prop>({0, kNearWater}, spr_agua, kWaterLayer);
+
   for (const Slot slot : slots_in_play(players)) {
-    auto& lumberjack = room.create<Lumberjack>(standing_place(slot, players), slot);
-    // All face the ramp. Of those on the right, only green is not drawn that way.
-    if (slot == Slot{3}) lumberjack.scale.x = -1;
+    const auto [x, facing] = lanes[seat_in_row(slot, players)];
+    auto& lumberjack = room.create<Lumberjack>({x, kDeckTop - Lumberjack::kSoles}, slot);
+    // Each faces its mill. Blue and purple are drawn facing left, the others facing right.
+    const double drawn_facing = slot == Slot{2} || slot == Slot{6} ? -1 : 1;
+    lumberjack.scale.x = facing * drawn_facing;
   }
 }
 

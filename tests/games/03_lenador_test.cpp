@@ -1,3 +1,8 @@
+#include <map>
+#include <numbers>
+#include <set>
+#include <vector>
+
 #include "assets/03_lenador.h"
 #include "assets/effects.h"
 #include "effects/particles.h"
@@ -11,11 +16,14 @@ namespace kandoria::lenador {
 namespace {
 
 constexpr int kLenador = 3;
+constexpr double kRadius = 22;  // of a log
 
 // Lets the first log on the left roll off the ramp, and clears the room of the ramp and other logs.
 Ref<Log> first_log_on_left(Match& match) {
-  const double foot_of_ramp = match.newest<Ramp>().bounds().left;
-  const auto off_ramp = [&](const Log& log) { return log.position.x < foot_of_ramp; };
+  const Rect ramp = match.newest<Ramp>().bounds();
+  const auto off_ramp = [&](const Log& log) {
+    return log.position.x < ramp.left && log.position.y > ramp.top - ramp.height();
+  };
   EXPECT_TRUE(match.step_until([&] {
     for (Log& log : match.room().all<Log>()) {
       if (log.position.x > kScreen.centre().x) log.remove();
@@ -60,19 +68,72 @@ TEST(Lumberjack, ALogCostsOnePointAndBreaksIntoChips) {
   EXPECT_EQ(match.heard(snd_click), 1);
 }
 
-TEST(Lumberjack, TimedJumpsLetALogPassEverySeatAndLeaveTheRoom) {
-  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-    Match match(kLenador, 6, {.seed = seed});
-    const Ref log = first_log_on_left(match);
-    for (int frame = 0; frame < 200 && log; ++frame) {
-      for (const int slot : {1, 4, 5}) {
-        const double gap = match.player<Lumberjack>(slot).position.x - log->position.x;
-        if (gap / log->velocity.x < 19) match.down(slot);
+// The side that its logs come from: that of the mill it stands by.
+double ahead_of(Match& match, const Lumberjack& lumberjack) {
+  return match.room().nearest<Ramp>(lumberjack.position)->position.x - lumberjack.position.x;
+}
+
+TEST(Lumberjack, EachMeetsTheLogsOfItsOwnSideAloneAndTimedJumpsClearThemAll) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kLenador, players);
+    std::map<std::int64_t, std::set<int>> met;  // by each log, the slots it reached
+    std::map<std::int64_t, double> was_at;
+    for (int frame = 0; frame < 2400; ++frame) {
+      for (const Lumberjack& lumberjack : match.room().all<Lumberjack>()) {
+        const double ahead = ahead_of(match, lumberjack);
+        const bool coming = match.room().find<Log>([&](const Log& log) {
+          const double gap = lumberjack.position.x - log.position.x;
+          return gap * ahead < 0 && gap * log.velocity.x > 0 && gap / log.velocity.x < 19;
+        });
+        coming ? match.down(lumberjack.slot().number) : match.up(lumberjack.slot().number);
       }
       match.step();
+      for (const Log& log : match.room().all<Log>()) {
+        if (const auto before = was_at.find(log.id()); before != was_at.end()) {
+          for (const Lumberjack& lumberjack : match.room().all<Lumberjack>()) {
+            const double x = lumberjack.position.x;
+            if ((before->second - x) * (log.position.x - x) <= 0) {
+              met[log.id()].insert(lumberjack.slot().number);
+            }
+          }
+        }
+        was_at[log.id()] = log.position.x;
+      }
     }
-    EXPECT_FALSE(log) << seed;
-    EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{}) << seed;
+    EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{}) << players;
+    std::map<int, int> logs_of;
+    for (const auto& [log, slots] : met) {
+      EXPECT_EQ(slots.size(), 1U) << players;
+      for (const int slot : slots) ++logs_of[slot];
+    }
+    for (const Slot slot : slots_in_play(players)) {
+      EXPECT_GE(logs_of[slot.number], 12) << players << " players, slot " << slot.number;
+    }
+  }
+}
+
+// Logs pass through each other, so only the room can keep one lumberjack's logs from another.
+TEST(Lumberjack, ALogOffTheEndOfADeckDropsIntoTheLakeWhereTheNextDeckIsClose) {
+  constexpr struct {
+    int from;
+    int to;
+  } kNeighbours[] = {{5, 4}, {4, 5}, {3, 6}, {6, 3}};
+  for (const auto [from, to] : kNeighbours) {
+    for (const double speed : {4.0, 5.5, 7.0}) {
+      Match match(kLenador, 6);
+      auto& passed = match.player<Lumberjack>(from);
+      const double away = ahead_of(match, passed) > 0 ? -1 : 1;
+      ASSERT_EQ(away, match.player<Lumberjack>(to).position.x > passed.position.x ? 1 : -1);
+      for (Ramp& ramp : match.room().all<Ramp>()) ramp.remove();
+      // It rolls from where the lumberjack it has passed stood.
+      const Vec2 on_the_deck{passed.position.x, passed.position.y + Lumberjack::kSoles - kRadius};
+      passed.remove();
+      const Ref log = match.room().create<Log>(on_the_deck);
+      log->velocity = {away * speed, 0};
+      log->body().set_spin(away * speed / kRadius * 180 / std::numbers::pi);
+      EXPECT_TRUE(match.step_until([&] { return !log; }, 300)) << from << " at " << speed;
+      EXPECT_EQ(match.score(to), 0) << from << " at " << speed;
+    }
   }
 }
 
@@ -92,18 +153,25 @@ TEST(Lumberjack, TheLastOneWinsOnlyOnceTheDeadBodyHasLeft) {
 }
 
 TEST(Lumberjack, ATieGoesToTheOneRemovedLastOnceAllBodiesHaveLeft) {
-  Match match(kLenador, 3);
+  Match match(kLenador, 6);
   match.step(10);
   match.tap(1);  // its body starts higher, and is the last to leave
   match.step(15);
-  match.state().puntajeparcial = {{-4, -4, -4}};
+  // Green and orange both stand mirrored here, but only green's body keeps that.
+  ASSERT_EQ(match.player<Lumberjack>(3).scale.x, -1);
+  ASSERT_EQ(match.player<Lumberjack>(5).scale.x, -1);
+  match.state().puntajeparcial = {{-4, -4, -4, -4, -4, -4}};
   match.step();
-  ASSERT_EQ(match.count<DeadLumberjack>(), 3);
+  ASSERT_EQ(match.count<DeadLumberjack>(), 6);
   const Ref last_to_leave = *match.room().oldest<DeadLumberjack>();
-  EXPECT_EQ(match.newest<DeadLumberjack>().scale.x, -1);
+  std::vector<double> scales;
+  for (const DeadLumberjack& body : match.room().all<DeadLumberjack>()) {
+    scales.push_back(body.scale.x);
+  }
+  EXPECT_EQ(scales, (std::vector<double>{1, 1, -1, 1, 1, 1}));
 
   ASSERT_TRUE(match.step_until([&] { return match.winner() != 0; }));
-  EXPECT_EQ(match.winner(), 3);
+  EXPECT_EQ(match.winner(), 6);
   EXPECT_FALSE(last_to_leave);
 }
 

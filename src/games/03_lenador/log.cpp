@@ -12,25 +12,23 @@ namespace kandoria::lenador {
 namespace {
 
 constexpr int kChips = 30;
-constexpr Range kDropOffset{50, 100};  // from the ramp's ridge
 constexpr Range kFirstPause{30, 90};
 constexpr Range kPause{60, 180};  // between two logs of one side
 
-// It falls slowly enough to be followed by eye, and rolls away at 6 to 9 units a frame.
-constexpr double kRadius = 26;
+// It falls slowly enough to be followed by eye, and comes off the ramp at about 5 units a frame.
+constexpr double kRadius = 22;
 constexpr double kGravityScale = 0.85;
 constexpr double kGrip = 0.8;
 constexpr double kBounce = 0.2;
 
-// A slower log is harder to clear. That makes up for the logs that the inner lumberjacks stop
-// before they reach the outer ones.
+// A slower log is harder to clear.
 constexpr double kDrag = 0.0025;
 
-// Steeper towards the ridge, so that where a log lands tells how fast it will come.
+// A log lands on it just off the ridge and leaves it already rolling.
+constexpr double kFootOffset = 57;
+
 Shape slope(double side) {
-  const Vec2 bend{62 * side, -44};
-  return Shape::polygon({{0, 0}, {0, -88}, bend, {bend.x, 0}}) +
-         Shape::polygon({{0, 0}, bend, {156 * side, 0}});
+  return Shape::polygon({{0, 0}, {0, -Ramp::kHeight}, {kFootOffset * side, 0}});
 }
 
 }  // namespace

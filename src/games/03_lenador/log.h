@@ -4,6 +4,9 @@
 
 namespace kandoria::lenador {
 
+// Where a ramp drops its logs: this far to either side of its ridge, at the top of the room.
+inline constexpr Range kDropOffset{50, 100};
+
 // Drops onto the ramp and rolls off to one side. It breaks on the first lumberjack it touches.
 class Log final : public Actor {
  public:
@@ -23,6 +26,8 @@ class Log final : public Actor {
 // Drops logs onto its own two slopes, each at its own pace.
 class Ramp final : public Actor {
  public:
+  static constexpr double kHeight = 24;  // of its ridge, above its position
+
   Ramp() : Actor("obj_trianguloj3") {}
 
  private:
