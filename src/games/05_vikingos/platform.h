@@ -15,6 +15,7 @@ class Platform final : public Actor {
   [[nodiscard]] static double first_direction(Slot slot);
 
   [[nodiscard]] Slot slot() const { return slot_; }
+  [[nodiscard]] const Track& track() const { return track_; }
 
  private:
   void created() override;

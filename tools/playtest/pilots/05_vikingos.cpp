@@ -1,17 +1,26 @@
 #include <cmath>
 
+#include "games/05_vikingos/platform.h"
 #include "games/05_vikingos/viking.h"
 #include "playtest/thrower_pilot.h"
 
 namespace kandoria::vikingos {
 namespace {
 
-// Where a viking will be, for one who has watched the platforms turn.
-Vec2 foreseen(const Viking& viking, int frames) {
-  constexpr double kHalfRun = 185;
-  const double middle = kScreen.centre().x - viking.slot().inward() * 303;
+// Where a viking will be, for one who has watched its platform turn at the ends of its track.
+Vec2 foreseen(const Room& room, const Viking& viking, int frames) {
+  constexpr double kOverrun = 24;  // how far short of a marker the viking turns, in all
+  const auto* platform =
+      room.find<Platform>([&](const Platform& p) { return p.slot() == viking.slot(); });
+  if (platform == nullptr || !platform->track().low || !platform->track().high) {
+    return viking.position + Vec2{viking.velocity.x * frames, 0};
+  }
+  const double low = platform->track().low->position.x;
+  const double high = platform->track().high->position.x;
+  const double middle = (low + high) / 2;
+  const double half_run = (high - low) / 2 - kOverrun;
   const double unturned = viking.position.x + viking.velocity.x * frames - middle;
-  const double turned = std::abs(std::remainder(unturned + kHalfRun, 4 * kHalfRun)) - kHalfRun;
+  const double turned = std::abs(std::remainder(unturned + half_run, 4 * half_run)) - half_run;
   return {middle + turned, viking.position.y};
 }
 
@@ -30,7 +39,7 @@ class VikingPilot final : public playtest::ThrowerPilot<Viking> {
 
     const Vec2 hand = self->hand() + self->velocity * kLead;
     const Vec2 velocity = self->throw_impulse(self->charge()) / Axe::kMass;
-    const auto place = [&](int frames) { return foreseen(*rival, frames + kLead); };
+    const auto place = [&](int frames) { return foreseen(room(), *rival, frames + kLead); };
     return miss(hand, velocity, place) > 45;
   }
 
