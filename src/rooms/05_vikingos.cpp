@@ -15,45 +15,35 @@ constexpr double kCliffWidth = 24;
 constexpr double kCeiling = -360;  // only a deflected axe gets so high
 constexpr double kLakeBed = 716;
 
-// From the middle of the screen. The two sides mirror each other.
-constexpr double kInnerMarker = 94;
-constexpr double kOuterMarker = 512;
-// Slots 5 and 6 run between two others, and on the full track they would catch most of the axes.
-constexpr double kMiddleTierMarker = 205;
-constexpr int kFirstMiddleSlot = 5;
 constexpr double kRockLane = 32;
-
+// The rocks turn above the vikings' heads, where the tracks cross the middle.
+constexpr double kRocksLowest = 400;
 constexpr double kMarkerWidth = 4;
-// Nobody starts right below another, where a first idle tap would drop an axe.
-constexpr double kHeadStart = 130;
 
-// Each platform's height, for 2 to 6 players. Those of one side pass over each other, so that each
-// viking is at times behind every other and can throw at it.
-constexpr Seating<double> kHeights{{
-    {{570, 570}},
-    {{500, 600, 400}},
-    {{600, 600, 380, 380}},
-    {{615, 560, 365, 345, 480}},
-    {{615, 615, 345, 345, 480, 480}},
+// Where a viking rides: its platform's height, and the ends of its track as distances from the
+// middle of the screen towards the viking's own side (below zero, past the middle).
+struct Seat {
+  double inner;
+  double outer;
+  double head_start;  // from the middle of the track, in its first direction
+};
+
+// All ride at one height: a viking above another drops its weakest throws on it as they pass.
+constexpr double kDeck = 570;
+
+// Vikings of one side reach each other more easily than those across the middle, past the rocks.
+// Two riders of a track start half a round trip apart and three a third of one, so that each meets
+// the others alike; the side with fewer vikings rides further across, into the other side's throws.
+constexpr Seat kFull{94, 512, 130};
+constexpr Seat kFullSecondThird{94, 512, 7};
+constexpr Seat kFullLastThird{94, 512, -117};
+constexpr Seating<Seat> kSeats{{
+    {{kFull, kFull}},
+    {{{-200, 512, 130}, {-50, 512, 130}, {-50, 512, 130}}},
+    {{kFull, kFull, kFull, kFull}},
+    {{{-50, 512, 130}, {-200, 512, 0}, {-200, 512, 0}, {-50, 512, 7}, {-50, 512, -117}}},
+    {{kFull, kFull, kFullSecondThird, kFullSecondThird, kFullLastThird, kFullLastThird}},
 }};
-
-Track place_track(Room& room, bool on_left) {
-  const auto marker = [&](TypeName type, double x) -> Marker& {
-    return room.create<Marker>(kCentre + Vec2{x, 0}, type, Vec2{kMarkerWidth, kScreen.height()});
-  };
-  if (on_left) {
-    return {marker("obj_sensor1j2", -kOuterMarker), marker("obj_sensor2j2", -kInnerMarker)};
-  }
-  return {marker("obj_sensor4j2", kInnerMarker), marker("obj_sensor3j2", kOuterMarker)};
-}
-
-// Its inner marker is too low for the platforms above and below to touch.
-Track place_middle_track(Room& room, Slot slot, const Track& full, double height) {
-  Marker& inner = room.create<Marker>({kCentre.x - slot.inward() * kMiddleTierMarker, height},
-                                      slot.on_left() ? "obj_sensor2j2" : "obj_sensor3j2",
-                                      Vec2{kMarkerWidth, Platform::kSize.y});
-  return slot.on_left() ? Track{full.low, inner} : Track{inner, full.high};
-}
 
 // Every axe ends: the cliffs turn it back, and the ceiling and the lake's bed swallow it.
 void place_bounds(Room& room) {
@@ -68,30 +58,29 @@ void place_bounds(Room& room) {
 void place_rocks(Room& room) {
   constexpr Vec2 kSize{4 * kRockLane, kMarkerWidth};
   const Track track{room.create<Marker>({kCentre.x, 100}, "obj_sensor1asteroid", kSize),
-                    room.create<Marker>({kCentre.x, 620}, "obj_sensor2asteroid", kSize)};
+                    room.create<Marker>({kCentre.x, kRocksLowest}, "obj_sensor2asteroid", kSize)};
   room.create<Rock>(kCentre - Vec2{kRockLane, 0}, Rock::Start::kRising, track);
   room.create<Rock>(kCentre + Vec2{kRockLane, 0}, Rock::Start::kSinking, track);
 }
 
-void place_viking(Room& room, Slot slot, const Track& track, double height, double head_start) {
+void place_viking(Room& room, Slot slot, const Seat& seat) {
+  const auto at_distance = [&](double d) { return kCentre.x - slot.inward() * d; };
+  const auto marker = [&](TypeName type, double d) -> Marker& {
+    return room.create<Marker>({at_distance(d), kDeck}, type,
+                               Vec2{kMarkerWidth, Platform::kSize.y});
+  };
+  const Track track =
+      slot.on_left()
+          ? Track{marker("obj_sensor1j2", seat.outer), marker("obj_sensor2j2", seat.inner)}
+          : Track{marker("obj_sensor4j2", seat.inner), marker("obj_sensor3j2", seat.outer)};
   const double middle = (track.low->position.x + track.high->position.x) / 2;
-  const Vec2 at{middle + head_start * Platform::first_direction(slot), height};
+  const Vec2 at{middle + seat.head_start * Platform::first_direction(slot), kDeck};
   room.create<Platform>(at, slot, track);
   room.create<Viking>(at - Vec2{0, Platform::kSize.y / 2 + Viking::kSoles}, slot);
 }
 
 void place_vikings(Room& room, int players) {
-  const Track left = place_track(room, true);
-  const Track right = place_track(room, false);
-  for (const Slot slot : slots_in_play(players)) {
-    const Track& full = slot.on_left() ? left : right;
-    const double height = kHeights.at(slot, players);
-    if (slot.number < kFirstMiddleSlot) {
-      place_viking(room, slot, full, height, kHeadStart);
-    } else {
-      place_viking(room, slot, place_middle_track(room, slot, full, height), height, 0);
-    }
-  }
+  for (const Slot slot : slots_in_play(players)) place_viking(room, slot, kSeats.at(slot, players));
 }
 
 }  // namespace

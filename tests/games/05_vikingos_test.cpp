@@ -129,16 +129,21 @@ TEST(Vikings, AnAxeWearsOutAfterTenKnocksAndVanishesSilentlyAboveTheScreen) {
   EXPECT_EQ(match.heard(snd_hachasedestruye), 1);
 }
 
+// In the rooms for three and five, some tracks cross the middle, under the rocks.
 TEST(Vikings, PlatformsAndRocksKeepToTheirTracksAndClearOfEachOther) {
-  Match match(kVikings, 6);
-  for (int frame = 0; frame < 2000; ++frame) {
-    match.step();
-    for (const Rock& rock : match.room().all<Rock>()) {
-      ASSERT_TRUE(kScreen.contains(rock.position));
-      ASSERT_GT(rock.distance_to<Platform>(), 0);
-    }
-    for (const Platform& platform : match.room().all<Platform>()) {
-      ASSERT_TRUE(kScreen.grown(-80).contains(platform.position));
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    SCOPED_TRACE(players);
+    Match match(kVikings, players);
+    for (int frame = 0; frame < 2000; ++frame) {
+      match.step();
+      for (const Rock& rock : match.room().all<Rock>()) {
+        ASSERT_TRUE(kScreen.contains(rock.position));
+        ASSERT_GT(rock.distance_to<Platform>(), 0);
+        ASSERT_GT(rock.distance_to<Viking>(), 0);
+      }
+      for (const Platform& platform : match.room().all<Platform>()) {
+        ASSERT_TRUE(kScreen.grown(-80).contains(platform.position));
+      }
     }
   }
 }
