@@ -11,20 +11,28 @@
 namespace kandoria::chips {
 namespace {
 
-constexpr Rect kTable{110, 80, 1170, 640};
+// Every aim starts pointing right and turns only while its chip rests with the button up, so a chip
+// that is flicked at once, or without looking, goes right and a little up. The chips therefore all
+// start on one row across the middle, with as much table above each of them, and the table runs out
+// to the sides of the screen, whose player buttons stop what reaches them: the chip at the right
+// end of the row is flicked into the button behind it, not off the table.
+constexpr Rect kTable{32, 80, 1248, 640};
 constexpr Vec2 kCentre = kTable.centre();
 
-// From the centre. The chips start well apart, and off symmetry, since all aims start to the right.
-constexpr Seating<Vec2> kStarts{{
-    {{{-420, 60}, {420, 60}}},
-    {{{-300, 130}, {300, 130}, {190, -130}}},
-    {{{-130, 150}, {340, 170}, {130, -150}, {-340, -170}}},
-    {{{-130, 170}, {360, 130}, {260, -170}, {-130, -170}, {-360, 0}}},
-    {{{-300, 150}, {300, 150}, {300, -150}, {-300, -150}, {-380, 0}, {380, 0}}},
+// Across the row, from the centre. The two ends stand in front of the middle buttons. The inner
+// places are a little uneven, so that no chip starts exactly as far from the rivals on both sides.
+constexpr Seating<double> kPlaces{{
+    {{-420, 420}},
+    {{-420, 420, 12}},
+    {{-128, 128, 420, -420}},
+    {{-12, 222, 420, -198, -420}},
+    {{-96, 96, 240, -240, -420, 420}},
 }};
 
 constexpr std::array<Vec2, 6> kWhiteChips{
-    {{0, -160}, {0, 160}, {-140, 0}, {140, 0}, {-270, 0}, {270, 0}}};
+    {{0, -150}, {0, 150}, {-310, -110}, {310, -110}, {-310, 110}, {310, 110}}};
+// In the middle of the two long edges, each behind a white chip.
+constexpr std::array<Vec2, 2> kPockets{{{0, -230}, {0, 230}}};
 
 // A hole's body lies this far inside its rim, so that a chip tips in only when it hangs well over.
 constexpr double kOverhang = Disc::kRadius - 8;
@@ -35,7 +43,7 @@ void place_holes(Room& room) {
     room.create<Hole>(drop.centre(), Shape::box(drop.width(), drop.height()));
   }
   const Shape pocket = Shape::circle(spr_huecoj21.box->right - kOverhang);
-  room.create<Hole>(kCentre, pocket).sprite = &spr_huecoj21;
+  for (const Vec2 at : kPockets) room.create<Hole>(kCentre + at, pocket).sprite = &spr_huecoj21;
 }
 
 }  // namespace
@@ -45,7 +53,9 @@ void lay_out(Room& room, int players) {
   place_holes(room);
   for (const Vec2 at : kWhiteChips) room.create<WhiteChip>(kCentre + at);
   for (const Slot slot : slots_in_play(players)) {
-    room.create<Chip>(kCentre + kStarts.at(slot, players), slot);
+    const Vec2 at = kCentre + Vec2{kPlaces.at(slot, players), 0};
+    room.backgrounds.push_back({&slot.sprite(kPlaceSprites), at});
+    room.create<Chip>(at, slot);
   }
 }
 

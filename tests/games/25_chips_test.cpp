@@ -9,8 +9,8 @@ namespace kandoria::chips {
 namespace {
 
 constexpr int kChips = 25;
-constexpr Vec2 kCentreHole = kScreen.centre();
-constexpr Vec2 kClearRun{300, 150};
+constexpr Vec2 kTopPocket{640, 130};
+constexpr Vec2 kClearRun{200, 300};
 
 // The table without its white chips, and with the first chip at the start of a clear run.
 class BareTable : public Match {
@@ -74,8 +74,8 @@ TEST(Chips, AWhiteChipClacksAloneAndSinksWithoutCost) {
 
 TEST(Chips, AGrazeSinksInFiveFramesAndOfTheLastTwoTheLaterWins) {
   BareTable match(2);
-  match.player<Chip>(1).position = kCentreHole - Vec2{50, 0};
-  match.player<Chip>(2).position = kCentreHole + Vec2{50, 0};
+  match.player<Chip>(1).position = kTopPocket - Vec2{50, 0};
+  match.player<Chip>(2).position = kTopPocket + Vec2{50, 0};
   match.step();
   match.player<Chip>(1).position = kClearRun;
   match.step(4);
@@ -87,8 +87,21 @@ TEST(Chips, AGrazeSinksInFiveFramesAndOfTheLastTwoTheLaterWins) {
   EXPECT_EQ(match.winner(), 2);
 }
 
+// Every aim starts pointing right, so a player who flicks at once flicks right. From no place in
+// any room may that sink a chip, even at full charge.
+TEST(Chips, AFullFlickStraightFromAnyStartingPlaceSinksNoChip) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    for (int slot = 1; slot <= players; ++slot) {
+      Match match(kChips, players);
+      match.hold(slot, 50);
+      match.step(300);
+      EXPECT_EQ(match.count<Chip>(), players) << players << " players, slot " << slot;
+    }
+  }
+}
+
 TEST(Chips, WhicheverWayAChipIsSentItSinksOrRestsOnTheTable) {
-  constexpr Rect kTable{110, 80, 1170, 640};
+  constexpr Rect kTable{32, 80, 1248, 640};
   for (Angle way; way < 360_deg; way += 5_deg) {
     BareTable match(3);
     const Ref chip = match.player<Chip>(1);
