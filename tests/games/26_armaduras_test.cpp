@@ -87,8 +87,8 @@ TEST(Armours, AtAnySpeedATimelyStrikeTurnsABallOnceAndTheBallThenHits) {
 
 TEST(Armours, ABallStruckDownAnEmptyLaneGoesOnceItHasLeft) {
   QuietHall match(3);
-  match.throw_at(3, 130);
-  match.tap(3);
+  match.throw_at(2, 130);
+  match.tap(2);
   EXPECT_TRUE(match.step_until([&] { return match.count<Ball>() == 0; }));
   EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{});
 }
