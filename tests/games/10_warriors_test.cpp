@@ -85,6 +85,45 @@ TEST(Warriors, AMaceOutlivesItsThrowerAndCanDecideTheMatch) {
   EXPECT_EQ(match.player<Warrior>(3).aim(), frozen);
 }
 
+// How many pieces of the last frame's picture come from one of the sprite's frames.
+int times_drawn(Match& match, const Sprite& sprite) {
+  const auto from_sprite = [&](const Quad& quad) {
+    const Vertex& corner = quad.corners[0];
+    const auto within = [](float value, double from, double to) {
+      return static_cast<float>(from) <= value && value <= static_cast<float>(to);
+    };
+    return quad.atlas == sprite.atlas &&
+           std::ranges::any_of(sprite.frames, [&](const SpriteFrame& frame) {
+             return quad.page == frame.page && within(corner.u, frame.uv.left, frame.uv.right) &&
+                    within(corner.v, frame.uv.top, frame.uv.bottom);
+           });
+  };
+  return static_cast<int>(std::ranges::count_if(match.engine().picture(), from_sprite));
+}
+
+TEST(Warriors, AHitBlinkHidesTheFigureButNotItsPowerBarOrTheMaceInItsHand) {
+  Match match(kWarriors, 3);
+  match.step(10);
+  auto& mace = thrown_by(match, 1);
+  match.down(3);
+  match.step(6);
+  put(match, mace, match.player<Warrior>(3).position);
+  match.step();
+  ASSERT_EQ(match.score(3), -1);
+
+  const Sprite& figure = Slot{3}.sprite(kWarriorSprites);
+  const Sprite& bar = Slot{3}.sprite(kBars);
+  for (int frame = 0; frame < 4; ++frame) {
+    EXPECT_EQ(times_drawn(match, figure), 0);
+    EXPECT_EQ(times_drawn(match, bar), 1);
+    EXPECT_EQ(times_drawn(match, spr_maza3), 1);
+    match.step();
+  }
+  match.step();
+  EXPECT_EQ(times_drawn(match, figure), 1);
+  EXPECT_EQ(times_drawn(match, bar), 1);
+}
+
 TEST(Warriors, TwoMacesThatMeetBothShatter) {
   Match match(kWarriors, 2);
   auto& first = thrown_by(match, 1);

@@ -96,11 +96,10 @@ void Warrior::open_eyes() { frame = random().pick({kWatching, kShouting}); }
 
 void Warrior::draw(Canvas& canvas) {
   const WarriorSlot& own = kWarriors[slot()];
-  if (blink_.dibujarme) {
-    draw_self(canvas);
-    draw_bar(canvas, slot(), position + own.bar, fuerza);
-    if (listo) canvas.sprite(*own.mace, position, {.frame = subim, .angle = rotacion});
-  }
+  // The blink hides only the figure: its bar and its mace stay in sight.
+  if (blink_.dibujarme) draw_self(canvas);
+  draw_bar(canvas, slot(), position + own.bar, fuerza);
+  if (listo) canvas.sprite(*own.mace, position, {.frame = subim, .angle = rotacion});
   if (state().juego && rotar) rotacion += own.swing;
 }
 
