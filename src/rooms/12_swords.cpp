@@ -42,9 +42,10 @@ constexpr Seating<Stretch> kStretches{{
       {kHighYard, 40, 330, 197.25},
       {kHighYard, 40, 330, 298.5},
       {kLowYard, 270, 496, 299.75}}},
-    // The middle tier is in everyone's line of fire: it keeps out, its neighbours move in.
+    // The middle tier is in everyone's line of fire: it keeps out, its neighbours move in. The two
+    // on the deck start alike.
     {{{kDeck, 50, 340, 278.25},
-      {kDeck, 50, 340, 308.25},
+      {kDeck, 50, 340, 278.25},
       {kHighYard, 50, 340, 279.75},
       {kHighYard, 50, 340, 272.25},
       {kLowYard, 258, 470, 295.5},
