@@ -26,6 +26,25 @@ struct EmptyStreet : Match {
   }
 };
 
+// How often the last frame shows that frame of the sprite.
+int times_drawn(App& app, const Sprite& sprite, int frame) {
+  const SpriteFrame& shown = sprite.frames[frame];
+  return static_cast<int>(std::ranges::count_if(app.engine().picture(), [&](const Quad& quad) {
+    return quad.atlas == sprite.atlas && quad.page == shown.page &&
+           quad.corners[0].u == static_cast<float>(shown.uv.left) &&
+           quad.corners[0].v == static_cast<float>(shown.uv.top);
+  }));
+}
+
+// The frames of the reload ring that the last frame shows, once for each ring.
+std::vector<int> rings_drawn(App& app) {
+  std::vector<int> frames;
+  for (int frame = 0; frame < static_cast<int>(spr_circularbar.frames.size()); ++frame) {
+    frames.insert(frames.end(), times_drawn(app, spr_circularbar, frame), frame);
+  }
+  return frames;
+}
+
 TEST(Cowboys, APressTurnsWhileReloadingAndFiresOnceLoaded) {
   EmptyStreet match(2);
   const auto& cowboy = match.player<Cowboy>(1);
@@ -46,6 +65,27 @@ TEST(Cowboys, APressTurnsWhileReloadingAndFiresOnceLoaded) {
   EXPECT_EQ(match.count("obj_proyectil1j6"), 1);
   EXPECT_EQ(cowboy.stride(), stride);
   EXPECT_FALSE(cowboy.loaded());
+}
+
+TEST(Cowboys, TheRingShowsWhileTheGunIsUnloadedAndTheMarkerFromTheFrameItIsLoaded) {
+  EmptyStreet match(2);
+  const Cowboy& shooter = match.player<Cowboy>(1);
+  const Cowboy& other = match.player<Cowboy>(2);
+  const Sprite& marker = Slot{1}.sprite(kMarkers);
+  // The first reload, a shot in frame 100, and the reload after it.
+  for (int frame = 1; frame <= 200; ++frame) {
+    if (frame == 100) match.down(1);
+    match.step();
+    if (frame == 100) match.up(1);
+    ASSERT_EQ(shooter.loaded(), (frame >= 60 && frame < 100) || frame >= 160) << frame;
+    ASSERT_EQ(other.loaded(), frame >= 60) << frame;
+    EXPECT_EQ(times_drawn(match, marker, 0), shooter.loaded() ? 1 : 0) << frame;
+    const std::vector<int> rings = rings_drawn(match);
+    ASSERT_EQ(rings.size(), !shooter.loaded() + !other.loaded()) << frame;
+    if (frame == 59 || frame == 159) {
+      EXPECT_EQ(rings.back(), 30) << frame;
+    }
+  }
 }
 
 TEST(Cowboys, EachFiresAcrossTheStreetWithoutTouchingHimself) {

@@ -20,6 +20,7 @@ constexpr double kWalkSpeed = 4;
 constexpr double kAnimationSpeed = 0.2;
 constexpr double kMarkerReach = 1;
 constexpr double kRingStep = 0.5;
+constexpr double kRingCounterLimit = 32;
 
 // The offsets are those of an unmirrored cowboy.
 struct CowboySlot {
@@ -114,12 +115,16 @@ void Cowboy::hit_by(Bullet& bullet) {
 }
 
 void Cowboy::draw(Canvas& canvas) {
-  subim = armado ? 0 : subim + kRingStep;
+  if (armado) {
+    subim = 0;
+  } else if (!at_least(subim, kRingCounterLimit)) {
+    subim += kRingStep;
+  }
   if (!blink_.dibujarme) return;
 
   draw_self(canvas);
   const Vec2 overhead = position + scaled(kCowboys[slot()].ring, scale);
-  draw_reload_or_marker(canvas, slot(), overhead, armado ? 1 : subim / (kRingStep * kReloadFrames));
+  draw_reload_or_marker(canvas, slot(), overhead, armado, subim);
 }
 
 }  // namespace kandoria::vaqueros

@@ -75,7 +75,7 @@ void Armour::draw(Canvas& canvas) {
   draw_self(canvas);
   if (sprite == &slot().sprite(kHurtSprites)) return;
   draw_reload_or_marker(canvas, slot(), position + scaled(kMarkerOffset, {slot().inward(), 1}),
-                        static_cast<double>(puedoatacar) / kFullCharge);
+                        charged(), static_cast<double>(puedoatacar) * kFullRing / kFullCharge);
 }
 
 StrikeBox::StrikeBox() : Zone("obj_destructor_bala", kStrikeSize) {}

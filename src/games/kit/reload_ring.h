@@ -8,13 +8,16 @@
 
 namespace kandoria {
 
-// A ring that fills as `loaded` goes from 0 to 1, and the player's marker once it is full.
-inline void draw_reload_or_marker(Canvas& canvas, Slot slot, Vec2 at, double loaded) {
-  constexpr double kFullRing = 30;
-  if (loaded < 1) {
-    canvas.sprite(spr_circularbar, at, {.frame = std::round(loaded * kFullRing + kTolerance)});
-  } else {
+inline constexpr int kFullRing = 30;  // the ring's last frame, which shows it full
+
+// While the weapon is not ready, a ring at the frame nearest to `ring_frame`; once it is ready,
+// the player's marker in its place.
+inline void draw_reload_or_marker(Canvas& canvas, Slot slot, Vec2 at, bool ready,
+                                  double ring_frame) {
+  if (ready) {
     canvas.sprite(slot.sprite(kMarkers), at);
+  } else {
+    canvas.sprite(spr_circularbar, at, {.frame = std::round(ring_frame + kTolerance)});
   }
 }
 
