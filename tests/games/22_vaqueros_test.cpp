@@ -186,6 +186,25 @@ TEST(Cowboys, AllThreeBulletsFlyOnWhereverAStoneIsHit) {
   }
 }
 
+TEST(Cowboys, ABulletAndItsSplinterCrossAtTheStoneButMeetLikeAnyTwoOnceApart) {
+  EmptyStreet match(2);
+  match.room().create<Stone>(kCentre);
+  const Ref bullet = match.shoot(kCentre - Vec2{80, 0}, {Bullet::kMuzzleSpeed, 0});
+  match.step(12);
+  ASSERT_EQ(match.count<Bullet>(), 3);
+  const Ref splinter = match.newest<Bullet>();
+
+  match.recorder().clear();
+  const Vec2 towards = (bullet->position - splinter->position) / 2;
+  splinter->velocity = towards / towards.length() * Bullet::kMuzzleSpeed;
+  bullet->velocity = -splinter->velocity;
+  match.step(12);
+  EXPECT_FALSE(bullet);
+  EXPECT_FALSE(splinter);
+  EXPECT_EQ(match.count<Bullet>(), 1);
+  EXPECT_EQ(match.heard(snd_balaexplotaj6), 2);
+}
+
 TEST(Cowboys, ABarrelBreaksAndOnlyAFastBulletSurvivesIt) {
   for (const auto& [speed, survivors] : {std::pair{12.0, 1}, {9.0, 0}}) {
     EmptyStreet match(2);

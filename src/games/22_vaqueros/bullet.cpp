@@ -88,12 +88,19 @@ void Bullet::removed() {
 }
 
 void Bullet::step() {
+  if (split_from_ && apart_from(*split_from_)) split_from_ = {};
   // One that has not moved yet faces the way it is about to.
   angle = direction(position == previous_position_ ? velocity : position - previous_position_);
   previous_position_ = position;
   if (speed() < kSpentSpeed) remove();
   burst(room(), obj_particulas_sinf_menor, kTrailParticles, Rect::around(position, kTrailSpread),
         {&spr_part_neutra, &spr_part_humo1, &spr_part_humo2});
+}
+
+// No longer touching, and not closing in either.
+bool Bullet::apart_from(const Bullet& other) const {
+  const Vec2 gap = position - other.position;
+  return gap.length() > 2 * kRadius && dot(gap, velocity - other.velocity) >= 0;
 }
 
 void Bullet::play_during_match(const Sound& sound) const {

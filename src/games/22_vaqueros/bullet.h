@@ -17,8 +17,9 @@ class Bullet final : public Actor {
   // The unit vector along which the slot's bullets set out.
   [[nodiscard]] static Vec2 line_of_fire(Slot kind);
 
-  // Sends a new bullet of its own kind on its way. The two never touch: their paths cross at once
-  // when the new one heads right, which would spare the cowboy on that side.
+  // Sends a new bullet of its own kind on its way. The two pass through each other as they cross
+  // at the split, which would otherwise spare the cowboy on the side that the new one heads for.
+  // Once they have come apart, they meet like any two bullets.
   void split_off(Vec2 at, Vec2 new_velocity);
 
  private:
@@ -27,11 +28,12 @@ class Bullet final : public Actor {
   void step() override;
   void outside_room() override { remove(); }
 
+  [[nodiscard]] bool apart_from(const Bullet& other) const;
   void play_during_match(const Sound& sound) const;
   void slow_down();
 
   Slot kind_;
-  Ref<Bullet> split_from_;
+  Ref<Bullet> split_from_;  // until the two have come apart
   Vec2 previous_position_;
   Alarm show_{*this, [this] { visible = true; }};
 };
