@@ -1,3 +1,5 @@
+#include <array>
+
 #include "assets/22_vaqueros.h"
 #include "effects/solids.h"
 #include "games/22_vaqueros/bullet.h"
@@ -9,8 +11,15 @@
 namespace kandoria::vaqueros {
 namespace {
 
-constexpr Rect kStreet{44, 84, 1236, 686};  // between the hay, the boardwalk and the rail
+// Between the hay, the boardwalk and the railway's bank, which all keep what flies into them. A
+// shot that came straight back would find its own shooter, who stands in his line of fire, far more
+// often than the cowboys across the street, who walk in and out of it.
+constexpr Rect kStreet{44, 84, 1236, 686};
 constexpr double kWallThickness = 120;
+
+// Stone troughs in the street's corners, off which the shots split along the diagonals glance.
+constexpr std::array<Vec2, 4> kTroughs{{{190, 118}, {1042, 118}, {190, 652}, {1042, 652}}};
+constexpr Vec2 kTroughSize{80, 44};
 
 // Where a cowboy turns: `from` is the top or the left end.
 struct Lane {
@@ -18,31 +27,53 @@ struct Lane {
   Vec2 to;
 };
 
-// The lanes surround the obstacles' ground and stop short of the corners, because a shot along a
-// neighbour's lane can hardly miss. Those at the top hold their guns out ahead, and turn soonest.
-// The seats' balance hangs on these ends to within a stride or two.
-constexpr Lane kLeftLane{{166, 196}, {166, 562}};
-constexpr Lane kRightLane{{1066, 196}, {1066, 562}};
-constexpr Lane kTopLane{{252, 126}, {980, 126}};
-constexpr Lane kBottomLane{{200, 632}, {1046, 632}};
+struct Stand {
+  Lane lane;
+  Vec2 start;
+};
 
-constexpr PerSlot<Vec2> kStarts{{
-    {kLeftLane.from.x, 480},
-    {kRightLane.from.x, 278},
-    {900, kTopLane.from.y},
-    {480, kBottomLane.from.y},
-    {480, kTopLane.from.y},
-    {900, kBottomLane.from.y},
+// The upright lanes face each other across the obstacles' ground.
+constexpr double kUpper = 196;
+constexpr double kLower = 562;
+constexpr Stand kLeftSide{{{166, kUpper}, {166, kLower}}, {166, 480}};
+constexpr Stand kRightSide{{{1066, kUpper}, {1066, kLower}}, {1066, 278}};
+
+// The lanes along the top and the bottom stop well short of the upright lanes' lines of fire, and
+// theirs well short of the upright cowboys, with room to spare for an aim that is a little off.
+constexpr double kTop = 126;
+constexpr double kBottom = 646;
+constexpr double kNear = 258;
+constexpr double kFar = 974;
+// Two cowboys on one side keep to a half each. Where they overlapped, a shot could hit only one of
+// them, and always the same one.
+constexpr double kParting = 586;
+constexpr double kParted = 646;
+
+constexpr Stand across(double y, double from, double to, double start) {
+  return {{{from, y}, {to, y}}, {start, y}};
+}
+
+// A lone cowboy at the top, and the two that face a lone one below, stand nearer to the obstacles
+// and on shorter stretches: what the obstacles throw back makes up for the shots that nobody, or
+// only one cowboy, sends their way.
+constexpr double kNearerTop = 140;
+
+constexpr Seating<Stand> kStands{{
+    {{kLeftSide, kRightSide}},
+    {{kLeftSide, kRightSide, across(kNearerTop, 400, 832, 816)}},
+    {{kLeftSide, kRightSide, across(kTop, kNear, kFar, 816), across(kBottom, kNear, kFar, 816)}},
+    {{kLeftSide, kRightSide, across(kNearerTop, kParted, 932, 816),
+      across(kBottom, kNear, kFar, 616), across(kNearerTop, 300, kParting, 416)}},
+    {{kLeftSide, kRightSide, across(kTop, kParted, kFar, 816),
+      across(kBottom, kNear, kParting, 416), across(kTop, kNear, kParting, 416),
+      across(kBottom, kParted, kFar, 816)}},
 }};
 
-// What comes back off the boardwalk or the rail can hit a cowboy on the shooter's own side.
 void place_walls(Room& room) {
-  const Rect outer = kStreet.grown(kWallThickness);
-  place_wall(room, {outer.left, outer.top, outer.right, kStreet.top});
-  place_wall(room, {outer.left, kStreet.bottom, outer.right, outer.bottom});
-  for (const double x : {outer.left + kWallThickness / 2, outer.right - kWallThickness / 2}) {
-    room.create<BulletStop>({x, kStreet.centre().y}, Vec2{kWallThickness, kStreet.height()});
+  for (const Rect& edge : frame_around(kStreet, kWallThickness)) {
+    room.create<BulletStop>(edge.centre(), edge.size());
   }
+  for (const Vec2 trough : kTroughs) place_wall(room, Rect::around(trough, kTroughSize));
 }
 
 void place_turn_markers(Room& room, const Lane& lane) {
@@ -57,10 +88,11 @@ void place_turn_markers(Room& room, const Lane& lane) {
 void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_vaqueros});
   place_walls(room);
-  for (const Lane& lane : {kLeftLane, kRightLane, kTopLane, kBottomLane}) {
-    place_turn_markers(room, lane);
+  for (const Slot slot : slots_in_play(players)) {
+    const Stand& stand = kStands.at(slot, players);
+    place_turn_markers(room, stand.lane);
+    room.create<Cowboy>(stand.start, slot);
   }
-  for (const Slot slot : slots_in_play(players)) room.create<Cowboy>(kStarts[slot], slot);
   room.create<ObstacleSpawner>(kScreen.centre());
 }
 

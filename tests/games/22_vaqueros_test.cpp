@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "assets/22_vaqueros.h"
 #include "assets/effects.h"
 #include "effects/decals.h"
@@ -102,13 +104,19 @@ TEST(Cowboys, EachFiresAcrossTheStreetWithoutTouchingHimself) {
 
 TEST(Cowboys, NoAmountOfTurningTakesACowboyOutOfHisLane) {
   EmptyStreet match(6);
+  const auto apart = [&](int slot, int other) {
+    return std::abs(match.player<Cowboy>(slot).position.x -
+                    match.player<Cowboy>(other).position.x) > Cowboy::kSize.x;
+  };
   Random hand(1);
   for (int i = 0; i < 1500; ++i) {
     match.state().puntajeparcial = {};
     match.tap(hand.whole(1, 6));
     for (const Cowboy& cowboy : match.room().all<Cowboy>()) {
-      ASSERT_TRUE((Rect{166, 126, 1066, 632}).contains(cowboy.position)) << cowboy.type();
+      ASSERT_TRUE((Rect{166, 126, 1066, 646}).contains(cowboy.position)) << cowboy.type();
     }
+    // The two on each side keep to a half each.
+    ASSERT_TRUE(apart(3, 5) && apart(4, 6)) << i;
   }
 }
 
@@ -135,15 +143,50 @@ TEST(Cowboys, ARicochetReachesTheShootersOwnSide) {
     for (Cowboy& cowboy : match.room().all<Cowboy>()) {
       if (cowboy.slot().number != shooter && cowboy.slot().number != neighbour) cowboy.remove();
     }
+    Cowboy& gunman = match.player<Cowboy>(shooter);
+    const Ref cactus = match.room().create<Cactus>(Vec2{kCentre.x, gunman.position.y} +
+                                                   Bullet::line_of_fire(Slot{shooter}) * 200);
     match.step(60);
+    gunman.position.x += cactus->position.x - gunman.muzzle().x;
     match.tap(shooter);
     const Ref bullet = match.newest<Bullet>();
-    match.step(60);
+    const Vec2 line = Bullet::line_of_fire(Slot{shooter});
+    ASSERT_TRUE(match.step_until([&] { return bullet && dot(bullet->velocity, line) < 0; }, 60));
     while (bullet) {
       match.player<Cowboy>(neighbour).position.x = bullet->position.x;
       match.step();
     }
     EXPECT_EQ(match.score(neighbour), -1);
+  }
+}
+
+TEST(Cowboys, TheHayTheBoardwalkAndTheBankKeepShotsWhileTheTroughsThrowThemBack) {
+  struct Shot {
+    Vec2 from;
+    Vec2 heading;
+    bool kept;
+  };
+  for (const auto& [from, heading, kept] : {
+           Shot{{500, 360}, {0, -1}, true},
+           {{500, 360}, {0, 1}, true},
+           {{640, 200}, {-1, 0}, true},
+           {{640, 200}, {1, 0}, true},
+           {{190, 300}, {0, -1}, false},
+           {{1042, 450}, {0, 1}, false},
+       }) {
+    EmptyStreet match(2);
+    for (Cowboy& cowboy : match.room().all<Cowboy>()) cowboy.remove();
+    const Ref bullet = match.shoot(from, heading * Bullet::kMuzzleSpeed);
+    Vec2 last = from;
+    ASSERT_TRUE(match.step_until([&] {
+      if (bullet) last = bullet->position;
+      return !bullet || dot(bullet->velocity, heading) < 0;
+    }));
+    EXPECT_EQ(!bullet, kept) << from.x << ", " << from.y;
+    // Where it was kept: at the street's edge, not on the way there.
+    if (kept) {
+      EXPECT_FALSE((Rect{90, 130, 1190, 640}).contains(last)) << last.x << ", " << last.y;
+    }
   }
 }
 
