@@ -181,12 +181,16 @@ TEST(Golf, NoLedgeIsInTheWayOfTheSteepestShot) {
   for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
     for (const Slot slot : slots_in_play(players)) {
       Match match(kGolf, players);
-      const auto& ball = ball_at_tee(match, slot.number);
+      const Ref ball = ball_at_tee(match, slot.number);
       match.step(49);
-      match.hold(slot.number, 42);
-      const double ahead = ball.velocity.x;
-      match.step(20);
-      EXPECT_NEAR(ball.velocity.x, ahead, 0.01) << "slot " << slot.number << " of " << players;
+      match.hold(slot.number, 42);  // the aim at its steepest, and full power
+      const double ahead = polar(184 * Ball::kSpeedPerPower, 75_deg).x * slot.inward();
+      for (const int frames : {0, 20}) {
+        match.step(frames);
+        ASSERT_TRUE(ball) << "slot " << slot.number << " of " << players;
+        EXPECT_NEAR(ball->velocity.x, ahead, 0.01) << "slot " << slot.number << " of " << players;
+        EXPECT_LT(ball->velocity.y, 0) << "slot " << slot.number << " of " << players;
+      }
     }
   }
 }
