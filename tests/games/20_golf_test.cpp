@@ -123,6 +123,49 @@ TEST(Golf, AnIslandRisesStandsSinksWhenHoledAndLeavesNothingBehind) {
   EXPECT_TRUE(match.newest<Island>().standing());
 }
 
+TEST(Golf, EveryPieceHoldsItsPlaceOnItsIslandRisingRestingAndSinking) {
+  for (int kind = 1; kind <= 5; ++kind) {
+    Match match(kGolf, 2);
+    match.newest<Controller>().remove();
+    const Ref island = match.room().create<Island>({640, 716}, kind);
+    island->miyfinal = 400;
+    struct Seat {
+      Ref<Fitting> piece;
+      Vec2 offset;
+    };
+    std::vector<Seat> seats;
+    for (Fitting& piece : match.room().all<Fitting>()) {
+      seats.push_back({piece, piece.position - island->position});
+    }
+    const Ref hole = match.newest<Hole>();
+
+    int worst_frame = 0;
+    double worst_shift = 0;
+    double worst_turn = 0;
+    const auto watch = [&](int frames) {
+      for (int i = 0; i < frames && island; ++i) {
+        match.step();
+        for (const auto& [piece, offset] : seats) {
+          if (!piece || !island) continue;
+          const double shift = distance(piece->position - island->position, offset);
+          const double turn = abs(turn_between(island->angle, piece->angle)).degrees;
+          if (shift > worst_shift || turn > worst_turn) worst_frame = match.room().frames_run();
+          worst_shift = std::max(worst_shift, shift);
+          worst_turn = std::max(worst_turn, turn);
+        }
+      }
+    };
+    watch(100);  // up, and standing for a while
+    ASSERT_TRUE(island->standing());
+    watch(400);
+    ball_in_flight(match, 1, hole->position - Vec2{0, 30}, {});
+    watch(200);  // down, and gone
+    EXPECT_FALSE(island);
+    EXPECT_LT(worst_shift, 1) << "island " << kind << ", frame " << worst_frame;
+    EXPECT_LT(worst_turn, 1) << "island " << kind << ", frame " << worst_frame;
+  }
+}
+
 TEST(Golf, AfterTheWinTheBarStillFillsButNothingIsShotAndNoIslandComes) {
   Match match(kGolf, 2);
   match.score(2) = kWinningScore;
@@ -138,12 +181,16 @@ TEST(Golf, NoLedgeIsInTheWayOfTheSteepestShot) {
   for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
     for (const Slot slot : slots_in_play(players)) {
       Match match(kGolf, players);
-      const auto& ball = ball_at_tee(match, slot.number);
+      const Ref ball = ball_at_tee(match, slot.number);
       match.step(49);
-      match.hold(slot.number, 42);
-      const double ahead = ball.velocity.x;
-      match.step(20);
-      EXPECT_NEAR(ball.velocity.x, ahead, 0.01) << "slot " << slot.number << " of " << players;
+      match.hold(slot.number, 42);  // the aim at its steepest, and full power
+      const double ahead = polar(184 * Ball::kSpeedPerPower, 75_deg).x * slot.inward();
+      for (const int frames : {0, 20}) {
+        match.step(frames);
+        ASSERT_TRUE(ball) << "slot " << slot.number << " of " << players;
+        EXPECT_NEAR(ball->velocity.x, ahead, 0.01) << "slot " << slot.number << " of " << players;
+        EXPECT_LT(ball->velocity.y, 0) << "slot " << slot.number << " of " << players;
+      }
     }
   }
 }

@@ -24,7 +24,9 @@ Fitting::Fitting(TypeName type, const Sprite& picture, Shape shape)
 
 void Fitting::created() {
   depth = kFittingDepth;
-  add_body({.shape = std::move(shape_)});
+  // Its island never turns. Left free to turn, a fitting far out from the joint's anchor swings
+  // about it whenever the island starts or stops; unturned, the joint only has to carry it along.
+  add_body({.shape = std::move(shape_), .fixed_rotation = true});
 }
 
 LeftCorner::LeftCorner() : Obstacle("obj_solidoplat_42", spr_solidoplat_42, corner_shape()) {}
