@@ -1,9 +1,7 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +15,7 @@
 #include "runtime/input.h"
 #include "runtime/random.h"
 #include "runtime/room.h"
+#include "runtime/shared_values.h"
 
 namespace kandoria {
 
@@ -60,13 +59,11 @@ class Engine {
   [[nodiscard]] Random& random() { return random_; }
   [[nodiscard]] const Host& host() const { return host_; }
 
-  // The run's one value of a type, made when it is first asked for.
+  // The run's one value of a type, made when it is first asked for. What lasts only as long as a
+  // room belongs to Room::shared().
   template <class T>
   [[nodiscard]] T& shared() {
-    for (std::any& value : shared_) {
-      if (T* found = std::any_cast<T>(&value)) return *found;
-    }
-    return shared_.emplace_back().emplace<T>();
+    return shared_.get<T>();
   }
 
  private:
@@ -79,7 +76,7 @@ class Engine {
   Random random_;
   Input input_;
   Audio audio_;
-  std::list<std::any> shared_;
+  SharedValues shared_;
   DrawList picture_;
 
   std::unique_ptr<Room> room_;

@@ -10,6 +10,7 @@
 #include "runtime/instance.h"
 #include "runtime/physics/world.h"
 #include "runtime/population.h"
+#include "runtime/shared_values.h"
 
 namespace kandoria {
 
@@ -39,6 +40,13 @@ class Room {
   [[nodiscard]] PhysicsWorld& physics() { return physics_; }
   [[nodiscard]] const PhysicsWorld& physics() const { return physics_; }
   [[nodiscard]] Vec2 shown_view() const { return view_enabled ? view : Vec2{}; }
+
+  // The room's one value of a type, made when it is first asked for. Every start of the room,
+  // restarts too, begins with fresh ones.
+  template <class T>
+  [[nodiscard]] T& shared() {
+    return shared_.get<T>();
+  }
 
   // Its created() has run by the time this returns, so whatever the caller then sets wins.
   template <class T, class... Arguments>
@@ -134,6 +142,7 @@ class Room {
   Engine& engine_;
   std::string name_;
   int frames_run_ = 0;
+  SharedValues shared_;  // outlives the instances
   Population population_;
   PhysicsWorld physics_;
   Contacts contacts_;

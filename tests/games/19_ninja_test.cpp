@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kNinja = 19;
 
-PerSlot<double>& damage(Match& match) { return match.engine().shared<Contest>().dano_39; }
+PerSlot<double>& damage(Match& match) { return match.room().shared<Contest>().dano_39; }
 
 TEST(Ninja, PunchesLightTheScoreAndTheBreakWinsThirtyFramesLater) {
   Match match(kNinja, 2);

@@ -71,7 +71,7 @@ TEST(Armours, AtAnySpeedATimelyStrikeTurnsABallOnceAndTheBallThenHits) {
     for (int lead = 0; lead < 10; ++lead) {
       SCOPED_TRACE(testing::Message() << base_speed << ", " << lead);
       QuietHall match(2);
-      match.room().engine().shared<BallSpeed>().velocidadbolas = base_speed;
+      match.room().shared<BallSpeed>().velocidadbolas = base_speed;
       match.throw_at(1, 90 + base_speed * lead);
       match.down(1);
       ASSERT_TRUE(match.step_until([&] { return match.heard(snd_escupebola) == 2; }));

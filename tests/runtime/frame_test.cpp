@@ -120,6 +120,24 @@ TEST_F(Frame, ARoomChangeWaitsForTheFrameToEndAndCarriesOnlyThePersistent) {
   EXPECT_EQ(std::pair(room().name(), room().frames_run()), std::pair(std::string("second"), 3));
 }
 
+TEST_F(Frame, ARoomsSharedValuesStartFreshAtEveryStartAndTheRunsLast) {
+  struct Tally {
+    int count = 0;
+  };
+  const auto add_one = [&] {
+    ++room().shared<Tally>().count;
+    ++engine.shared<Tally>().count;
+  };
+  add_one();
+  engine.restart_room();
+  step();
+  EXPECT_EQ(room().shared<Tally>().count, 0);
+  add_one();
+  engine.go_to_next_room();
+  step();
+  EXPECT_EQ(std::pair(room().shared<Tally>().count, engine.shared<Tally>().count), std::pair(0, 2));
+}
+
 TEST_F(Frame, SearchesMeetChildrenAndMeasureBetweenBoxes) {
   auto& ball = room().create<Ball>({100, 100});
   EXPECT_EQ(room().count<Puppet>(), 1);

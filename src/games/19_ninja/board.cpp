@@ -26,7 +26,7 @@ void Board::created() {
   if (slot_ == Slot{1}) listen_to(kBreakTestKey);
 }
 
-double Board::damage() const { return engine().shared<Contest>().dano_39[slot_]; }
+double Board::damage() const { return room().shared<Contest>().dano_39[slot_]; }
 
 void Board::step() {
   if (damage() >= kBreakingDamage) remove();

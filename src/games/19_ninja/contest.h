@@ -19,10 +19,9 @@ class Referee final : public Actor {
   [[nodiscard]] bool decided() const { return ganoalguien; }
 
  private:
-  void created() override { contest() = {}; }
   void step() override;
 
-  [[nodiscard]] Contest& contest() const { return engine().shared<Contest>(); }
+  [[nodiscard]] Contest& contest() const { return room().shared<Contest>(); }
   void show_progress(Slot slot);
   void decide_for(Slot slot);
 

@@ -41,13 +41,13 @@ void Ninja::start_music() { loop(snd_africa); }
 
 bool Ninja::contest_runs() const {
   const auto* referee = room().oldest<Referee>();
-  return state().juego && engine().shared<Contest>().juego39 && referee && !referee->decided();
+  return state().juego && room().shared<Contest>().juego39 && referee && !referee->decided();
 }
 
 void Ninja::pressed() {
   if (!contest_runs()) return;
   frame = kPunchingFrame;
-  engine().shared<Contest>().dano_39[slot()] += kPunchDamage;
+  room().shared<Contest>().dano_39[slot()] += kPunchDamage;
   play(*kNinjas[slot()].punch);
 }
 

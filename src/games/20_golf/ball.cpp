@@ -146,7 +146,7 @@ void Ball::drop_into(Hole& hole) {
   if (std::abs(velocity.x) >= kHoleSpeed) return;
 
   play(snd_golf42_adentro);
-  engine().shared<CourseState>().bajar = true;
+  room().shared<CourseState>().bajar = true;
   ++state().puntajeparcial[slot_];
   hole.entro = true;
   remove();

@@ -21,7 +21,6 @@ constexpr double kIslandStartY = 716;
 void Controller::created() {
   cloud_.set(kFirstCloudDelay);
   view_at_rest_ = room().view;
-  engine().shared<CourseState>().temblar = false;
 }
 
 void Controller::step() {
@@ -29,7 +28,7 @@ void Controller::step() {
     island_.set(kIslandDelay);
     puedocrearplat = false;
   }
-  const bool shaking = engine().shared<CourseState>().temblar;
+  const bool shaking = room().shared<CourseState>().temblar;
   room().view = shaking ? random().point_near(view_at_rest_, kShake) : view_at_rest_;
   if (state().juego) replace_missing_balls();
 }

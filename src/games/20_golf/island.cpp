@@ -67,7 +67,7 @@ void Island::created() {
 
   const Range heights = state().jugadores < kCrowd ? kHeights : kHeightsForACrowd;
   miyfinal = random().rounded(heights);
-  engine().shared<CourseState>().bajar = false;
+  room().shared<CourseState>().bajar = false;
 }
 
 void Island::removed() {
@@ -77,7 +77,7 @@ void Island::removed() {
 void Island::step() {
   move();
   if (position.y > kSunkAt) remove();
-  engine().shared<CourseState>().temblar = !standing();
+  room().shared<CourseState>().temblar = !standing();
   rumble();
   if (movimiento == Motion::kRising) drip();
 }
@@ -89,7 +89,7 @@ void Island::move() {
     movimiento = Motion::kStanding;
     llegueatope = true;
   }
-  if (engine().shared<CourseState>().bajar) movimiento = Motion::kSinking;
+  if (room().shared<CourseState>().bajar) movimiento = Motion::kSinking;
 
   velocity.y = kSpeed * static_cast<int>(movimiento);
 }

@@ -10,7 +10,6 @@
 namespace kandoria::armaduras {
 namespace {
 
-constexpr double kFirstBaseSpeed = 6;
 constexpr double kBaseSpeedGrowth = 0.002;
 constexpr Range kSpeedOverBase{2, 4};
 constexpr double kRadius = 15;
@@ -21,18 +20,12 @@ constexpr double kProbeStride = 8;
 
 }  // namespace
 
-void BallSpeedController::created() {
-  engine().shared<BallSpeed>().velocidadbolas = kFirstBaseSpeed;
-}
-
-void BallSpeedController::step() {
-  engine().shared<BallSpeed>().velocidadbolas += kBaseSpeedGrowth;
-}
+void BallSpeedController::step() { room().shared<BallSpeed>().velocidadbolas += kBaseSpeedGrowth; }
 
 void Ball::created() {
   sprite = heading_ < 0 ? &spr_bolaj26 : &spr_bolaj26_2;
   animation_speed = kFlameAnimation;
-  velocidad = engine().shared<BallSpeed>().velocidadbolas + random().real(kSpeedOverBase);
+  velocidad = room().shared<BallSpeed>().velocidadbolas + random().real(kSpeedOverBase);
   play(snd_escupebola);
   add_body({.shape = Shape::circle(kRadius), .top_speed = std::numeric_limits<double>::infinity()});
   senses<StrikeBox>().then(&Ball::fly_back);

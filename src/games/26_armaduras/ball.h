@@ -5,7 +5,7 @@
 namespace kandoria::armaduras {
 
 struct BallSpeed {
-  double velocidadbolas = 0;  // the base speed of new balls
+  double velocidadbolas = 6;  // the base speed of new balls
 };
 
 // Raises the base speed for as long as the room lasts.
@@ -14,7 +14,6 @@ class BallSpeedController final : public Actor {
   BallSpeedController() : Actor("obj_controladorj26") {}
 
  private:
-  void created() override;
   void step() override;
 };
 
