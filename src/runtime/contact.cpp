@@ -28,11 +28,7 @@ ContactRule& Contacts::declare(Instance& instance, const Family& family, bool so
   return instance.contact_rules_.emplace_back(ContactRule{.family = &family, .solid = solid});
 }
 
-void Contacts::step(PhysicsWorld& physics) {
-  touching_.clear();
-  physics.step(solid_families_, touching_);
-  if (physics.paused) return;
-
+void Contacts::step() {
   for (Instance* instance : declarers_) {
     if (!instance->exists()) continue;
     for (const ContactRule& rule : instance->contact_rules_) {
@@ -54,6 +50,7 @@ void Contacts::step(PhysicsWorld& physics) {
     run_handlers(*older, *younger);
     run_handlers(*younger, *older);
   }
+  touching_.clear();
 }
 
 void Contacts::find_overlaps(Instance& instance, const ContactRule& rule) {

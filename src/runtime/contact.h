@@ -8,8 +8,6 @@
 
 namespace kandoria {
 
-class PhysicsWorld;
-
 // One instance's declaration that it touches a family.
 struct ContactRule {
   const Family* family = nullptr;
@@ -73,9 +71,15 @@ class Contacts {
  public:
   ContactRule& declare(Instance& instance, const Family& family, bool solid);
 
-  // Advances the physics, then runs both instances' handlers once for each touching pair, the
-  // oldest instances first. A pair is passed over if either is gone by its turn.
-  void step(PhysicsWorld& physics);
+  // The families that a solid rule names: the physics step needs their bodies in the solver.
+  [[nodiscard]] FamilySet solid_families() const { return solid_families_; }
+  // Where the physics step adds the solid pairs that pushed against each other.
+  [[nodiscard]] std::vector<ContactPair>& touching() { return touching_; }
+
+  // Adds the pairs that overlap without pushing to those, then runs both instances' handlers once
+  // for each touching pair, the oldest instances first. A pair is passed over if either is gone by
+  // its turn.
+  void step();
 
   void sweep();
 

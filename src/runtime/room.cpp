@@ -70,7 +70,8 @@ void Room::run_frame(DrawList& picture) {
   for (const PointerEvent& event : engine_.input().pointer_events()) deliver(event);
   tell_all(&Instance::step);
   move();
-  contacts_.step(physics_);
+  physics_.step(contacts_.solid_families(), contacts_.touching());
+  if (!physics_.paused) contacts_.step();
   report_outsiders();
   tell_all(&Instance::end_step);
   animate();
