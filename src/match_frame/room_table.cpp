@@ -7,18 +7,16 @@
 namespace kandoria {
 namespace {
 
+#define KANDORIA_GAME_NAME(number, name) #name,
 constexpr std::array<const char*, SharedState::cantidadjuegos> kGameNames{
-    "botes",    "soccer",    "lenador",  "dig",      "vikingos",  "tanques", "sumo",
-    "naves",    "pac",       "warriors", "arqueros", "swords",    "coches",  "bumpers",
-    "copters",  "paintball", "sapitos",  "spring",   "ninja",     "golf",    "aviones",
-    "vaqueros", "rana",      "box",      "chips",    "armaduras", "arana",   "columnas",
-};
+    KANDORIA_GAMES(KANDORIA_GAME_NAME)};
+#undef KANDORIA_GAME_NAME
 
 }  // namespace
 
 std::string game_room(int game_index, int players) {
-  return "room_juego" + std::to_string(game_index + 1) + '_' + kGameNames.at(game_index) +
-         (players == kMinPlayers ? "" : std::to_string(players));
+  return "room_juego" + std::to_string(kGameNumbers.at(game_index)) + '_' +
+         kGameNames.at(game_index) + (players == kMinPlayers ? "" : std::to_string(players));
 }
 
 void enter_game(Engine& engine, int game_index) {

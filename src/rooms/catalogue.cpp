@@ -12,14 +12,10 @@ namespace kandoria {
 namespace {
 
 // By game index.
+#define KANDORIA_LAYOUT(number, name) name::lay_out,
 constexpr std::array<GameLayout*, SharedState::cantidadjuegos> kLayouts{
-    botes::lay_out,     soccer::lay_out,   lenador::lay_out,  dig::lay_out,     vikingos::lay_out,
-    tanques::lay_out,   sumo::lay_out,     naves::lay_out,    pac::lay_out,     warriors::lay_out,
-    arqueros::lay_out,  swords::lay_out,   coches::lay_out,   bumpers::lay_out, copters::lay_out,
-    paintball::lay_out, sapitos::lay_out,  spring::lay_out,   ninja::lay_out,   golf::lay_out,
-    aviones::lay_out,   vaqueros::lay_out, rana::lay_out,     box::lay_out,     chips::lay_out,
-    armaduras::lay_out, arana::lay_out,    columnas::lay_out,
-};
+    KANDORIA_GAMES(KANDORIA_LAYOUT)};
+#undef KANDORIA_LAYOUT
 
 RoomPlan game_plan(int game_index, int players) {
   return {game_room(game_index, players), [=](Room& room) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/room.h"
+#include "state/game_catalogue.h"
 #include "state/slot.h"
 
 namespace kandoria {
@@ -9,36 +10,12 @@ namespace kandoria {
 // in the room already.
 using GameLayout = void(Room& room, int players);
 
-// clang-format off
-namespace botes { GameLayout lay_out; }
-namespace soccer { GameLayout lay_out; }
-namespace lenador { GameLayout lay_out; }
-namespace dig { GameLayout lay_out; }
-namespace vikingos { GameLayout lay_out; }
-namespace tanques { GameLayout lay_out; }
-namespace sumo { GameLayout lay_out; }
-namespace naves { GameLayout lay_out; }
-namespace pac { GameLayout lay_out; }
-namespace warriors { GameLayout lay_out; }
-namespace arqueros { GameLayout lay_out; }
-namespace swords { GameLayout lay_out; }
-namespace coches { GameLayout lay_out; }
-namespace bumpers { GameLayout lay_out; }
-namespace copters { GameLayout lay_out; }
-namespace paintball { GameLayout lay_out; }
-namespace sapitos { GameLayout lay_out; }
-namespace spring { GameLayout lay_out; }
-namespace ninja { GameLayout lay_out; }
-namespace golf { GameLayout lay_out; }
-namespace aviones { GameLayout lay_out; }
-namespace vaqueros { GameLayout lay_out; }
-namespace rana { GameLayout lay_out; }
-namespace box { GameLayout lay_out; }
-namespace chips { GameLayout lay_out; }
-namespace armaduras { GameLayout lay_out; }
-namespace arana { GameLayout lay_out; }
-namespace columnas { GameLayout lay_out; }
-// clang-format on
+#define KANDORIA_DECLARE_LAYOUT(number, name) \
+  namespace name {                            \
+  GameLayout lay_out;                         \
+  }
+KANDORIA_GAMES(KANDORIA_DECLARE_LAYOUT)
+#undef KANDORIA_DECLARE_LAYOUT
 
 // A value for each slot in each of a game's five rooms: a row for two players, one for three ...
 template <class T>

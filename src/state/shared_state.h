@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "state/game_catalogue.h"
 #include "state/slot.h"
 
 namespace kandoria {
@@ -29,7 +30,7 @@ struct SharedState {
   Language idioma = Language::kOther;
 
   // The choice of game. A game's index is its number less one.
-  static constexpr int cantidadjuegos = 28;
+  static constexpr int cantidadjuegos = static_cast<int>(kGameNumbers.size());
   int juegoazar = 0;                        // the index chosen last
   bool azar = false;                        // the random pick is spinning the tiles
   std::array<int, cantidadjuegos> lista{};  // every index, shuffled
@@ -41,5 +42,7 @@ struct SharedState {
   static constexpr double velocidadsonar = 2;   // copters: the speed from which a crash sounds
   static constexpr double distanciabox = 70;    // boxing: how far apart a clinch holds the boxers
 };
+
+static_assert(SharedState::cantidadjuegos == 28, "the catalogue holds 28 games");
 
 }  // namespace kandoria

@@ -6,11 +6,12 @@
 #include "bake/attributes.h"
 #include "bake/files.h"
 #include "bake/library.h"
+#include "state/game_catalogue.h"
 
 namespace kandoria::bake {
 namespace {
 
-constexpr int kGames = 28;
+constexpr int kGames = static_cast<int>(kGameNumbers.size());
 constexpr Rect kTile{0, 0, 200, 150};
 constexpr Rect kCentredTile = kTile.moved(-kTile.centre());
 constexpr double kCornerRadius = 16;
