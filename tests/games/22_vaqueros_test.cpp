@@ -178,7 +178,7 @@ TEST(Cowboys, TheHayTheBoardwalkAndTheBankKeepShotsWhileTheTroughsThrowThemBack)
     for (Cowboy& cowboy : match.room().all<Cowboy>()) cowboy.remove();
     const Ref bullet = match.shoot(from, heading * Bullet::kMuzzleSpeed);
     Vec2 last = from;
-    ASSERT_TRUE(match.step_until([&] {
+    ASSERT_TRUE(match.step_until([&, heading = heading] {
       if (bullet) last = bullet->position;
       return !bullet || dot(bullet->velocity, heading) < 0;
     }));
