@@ -13,22 +13,32 @@ struct Seat {
   int depth = 0;
 };
 
-// A tee just above the green has the easiest shot, so it stands far back, but not so far that its
-// steepest shot meets the ledge above. A tee below the green needs room to lob onto the widest one.
-constexpr Vec2 kAlone{220, 440};
-constexpr Vec2 kLower{270, 465};
-constexpr Vec2 kUpper{176, 312};
-constexpr Vec2 kBottomLeft{304, 559};  // a little nearer, for it plays over the islands' stone
-constexpr Vec2 kBottomRight{292, 566};
-constexpr Vec2 kMiddle{185, 426};
-constexpr Vec2 kTop{198, 284};
+// The higher a tee, the further back it stands, so that no tee's steepest shot meets the ledge
+// above it. How high a tee stands against the greens, and how far away, weigh differently with a
+// player who judges each lob and with one who presses at random; each tee is placed so that both
+// hole about as often from it as from any other. Most right-hand tees stand a little lower, since
+// only an island's left corner is solid and it turns back the balls that overshoot from the right.
+// A right-hand power bar reaches out towards the screen's edge, so those tees keep it clear of the
+// middle button.
+
+// Where the islands stand high, with two to four players.
+constexpr Vec2 kLowerLeft{240, 400};
+constexpr Vec2 kLowerRight{238, 412};
+constexpr Vec2 kUpperLeft{165, 285};
+constexpr Vec2 kUpperRight{167, 300};
+// Where they stand low, with five or six.
+constexpr Vec2 kLowLeft{320, 548};
+constexpr Vec2 kLowRight{320, 551};
+constexpr Vec2 kMidLeft{231, 508};
+constexpr Vec2 kMidRight{237, 524};
+constexpr Vec2 kTop{255, 285};
 
 constexpr Seating<Seat> kSeats{{
-    {{{kAlone}, {kAlone}}},
-    {{{kAlone}, {kLower, -3}, {kUpper}}},
-    {{{kLower, -3}, {kLower, -3}, {kUpper, -3}, {kUpper}}},
-    {{{kBottomLeft, -4}, {kBottomRight, -4}, {kMiddle}, {kTop}, {kMiddle, -3}}},
-    {{{kBottomLeft, -4}, {kBottomRight, -4}, {kTop}, {kTop}, {kMiddle, -3}, {kMiddle, -3}}},
+    {{{kLowerLeft}, {kLowerRight}}},
+    {{{kLowerLeft}, {kLowerRight, -3}, {kUpperRight}}},
+    {{{kLowerLeft, -3}, {kLowerRight, -3}, {kUpperRight, -3}, {kUpperLeft}}},
+    {{{kLowLeft, -4}, {kLowRight, -4}, {kTop}, {kTop}, {kMidLeft, -3}}},
+    {{{kLowLeft, -4}, {kLowRight, -4}, {kTop}, {kTop}, {kMidLeft, -3}, {kMidRight, -3}}},
 }};
 
 void place_golfer(Room& room, Slot slot, const Seat& seat) {

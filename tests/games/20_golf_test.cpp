@@ -212,7 +212,7 @@ bool can_hole(int players, Slot slot, int kind, Vec2 island) {
 
 TEST(Golf, EverySeatCanHoleEveryIslandAtTheEndsOfItsRange) {
   for (const auto& [players, highest, lowest] :
-       {std::tuple{2, 312.0, 576.0}, {4, 312.0, 576.0}, {6, 500.0, 632.0}}) {
+       {std::tuple{2, 312.0, 576.0}, {4, 312.0, 576.0}, {5, 500.0, 632.0}, {6, 500.0, 632.0}}) {
     for (const Slot slot : slots_in_play(players)) {
       for (int kind = 1; kind <= 5; ++kind) {
         for (const Vec2 at : {Vec2{564, highest}, {716, highest}, {564, lowest}, {716, lowest}}) {
