@@ -19,8 +19,15 @@ struct Arena {
   std::vector<Vec2> blocks;
 };
 
-// The warriors stand in a ring. A hit re-arms its thrower at once, so blocks and balls spoil the
-// easiest throws between neighbours and roof the lowest seats. Each must leave a way round it.
+// A mace that falls short drops onto whoever stands below and near its thrower, and a long throw
+// at a far rival passes through whoever stands between, so height and the middle weigh most. The
+// warriors stand at about one height with the inner ones a little higher. Six stand in three tiers,
+// and a pendulum hangs over each of the lowest two: it turns back most of what falls from above,
+// and swings aside often enough for an aimed throw to pass. Blocks and balls spoil the easiest
+// throws between neighbours. Every warrior's first throw goes to the right, and the swing turns one
+// way for some slots and the other way for the rest, so the rooms are not quite mirror images. A
+// move of 20 units can change who wins: sweep again, with the pilots and with seat-blind pressing,
+// after any change, and check that every warrior can still reach every other.
 Arena arena_for(int players) {
   switch (players) {
     case 2:
@@ -28,22 +35,22 @@ Arena arena_for(int players) {
               .balls = {{594, 300}, {686, 300}},
               .blocks = {{640, 630}, {330, 170}, {950, 170}}};
     case 3:
-      return {.warriors = {{{230, 440}, {1050, 430}, {720, 230}}},
-              .balls = {{630, 490}},
-              .blocks = {{460, 260}, {870, 230}}};
+      return {.warriors = {{{230, 460}, {1050, 430}, {720, 230}}},
+              .balls = {{640, 460}},
+              .blocks = {{460, 260}, {900, 230}}};
     case 4:
-      return {.warriors = {{{210, 540}, {1070, 540}, {980, 230}, {300, 230}}},
-              .balls = {{560, 370}, {720, 370}},
-              .blocks = {{200, 370}, {1080, 370}}};
+      return {.warriors = {{{210, 450}, {1070, 450}, {790, 370}, {490, 370}}},
+              .balls = {{640, 440}},
+              .blocks = {{350, 440}, {930, 440}}};
     case 5:
-      return {.warriors = {{{500, 590}, {1040, 520}, {880, 230}, {460, 190}, {205, 390}}},
-              .balls = {{750, 480}},
-              .blocks = {{300, 230}, {440, 420}, {620, 140}, {1000, 310}}};
+      return {.warriors = {{{210, 470}, {1070, 470}, {770, 350}, {510, 350}, {620, 620}}},
+              .balls = {{640, 440}},
+              .blocks = {{350, 440}, {930, 440}}};
     default:
       return {
-          .warriors = {{{455, 590}, {825, 590}, {810, 190}, {470, 190}, {215, 380}, {1065, 380}}},
-          .balls = {{640, 230}},
-          .blocks = {{410, 420}, {870, 420}, {310, 550}, {970, 550}, {640, 588}}};
+          .warriors = {{{530, 560}, {750, 560}, {820, 280}, {460, 280}, {360, 380}, {920, 380}}},
+          .balls = {{510, 440}, {770, 440}},
+          .blocks = {{240, 360}, {1040, 360}}};
   }
 }
 

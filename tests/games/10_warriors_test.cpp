@@ -168,14 +168,14 @@ TEST(Warriors, AMaceLaidBetweenTwoBallsFallsThrough) {
 }
 
 TEST(Warriors, APendulumHangsStillUntilStruckAndThenSwingsWithoutStretching) {
-  Match match(kWarriors, 6);
+  Match match(kWarriors, 3);
   const auto& ball = match.newest<Ball>();
   const Vec2 root = match.newest<Pendulum>().position;
   const Vec2 rest = ball.position;
   match.step(120);
   EXPECT_LT(distance(ball.position, rest), 1);
 
-  put(match, thrown_by(match, 5), rest - Vec2{100, 0}, {23, 0});
+  put(match, thrown_by(match, 1), rest - Vec2{100, 0}, {23, 0});
   double furthest = 0;
   for (int frame = 0; frame < 300; ++frame) {
     match.step();
