@@ -1,3 +1,5 @@
+#include <array>
+
 #include "assets/11_arqueros.h"
 #include "effects/solids.h"
 #include "games/11_arqueros/archer.h"
@@ -23,6 +25,12 @@ constexpr Seating<Vec2> kPlaces{{
     {{{343, 493}, {915, 487}, {742, 281}, {577, 274}, {196, 535}}},
     {{{341, 488}, {928, 461}, {720, 300}, {580, 293}, {200, 440}, {1080, 440}}},
 }};
+
+// With six, arrows shot at random rain hardest on the two low archers, and aimed ones cross at the
+// two high ones. A leaf hangs over each low archer, high enough to leave it open to a lob from the
+// side, and a slab of bark hangs just outside each high one.
+constexpr std::array kLeaves{Vec2{361, 281}, Vec2{908, 254}};
+constexpr std::array kBark{Vec2{500, 273}, Vec2{800, 280}};
 
 void place_solid(Room& room, Vec2 at, const Shape& shape, const Sprite& picture) {
   auto& wall = room.create<Wall>(at, shape);
@@ -57,6 +65,10 @@ void lay_out(Room& room, int players) {
     room.create<Archer>(at, slot);
   }
 
+  if (players == kMaxPlayers) {
+    for (const Vec2 at : kLeaves) place_solid(room, at, Shape::box(120, 14), spr_hoja);
+    for (const Vec2 at : kBark) place_solid(room, at, Shape::box(14, 40), spr_corteza);
+  }
   room.create<CloudSender>({});
   if (players == 2) {
     for (const Vec2 at : {Vec2{420, 120}, {760, 70}, {1040, 140}}) place_faint_cloud(room, at);
