@@ -1,4 +1,5 @@
 #include <array>
+#include <span>
 
 #include "assets/11_arqueros.h"
 #include "effects/solids.h"
@@ -26,11 +27,24 @@ constexpr Seating<Vec2> kPlaces{{
     {{{341, 488}, {928, 461}, {720, 300}, {580, 293}, {200, 440}, {1080, 440}}},
 }};
 
-// With six, arrows shot at random rain hardest on the two low archers, and aimed ones cross at the
-// two high ones. A leaf hangs over each low archer, high enough to leave it open to a lob from the
-// side, and a slab of bark hangs just outside each high one.
-constexpr std::array kLeaves{Vec2{361, 281}, Vec2{908, 254}};
-constexpr std::array kBark{Vec2{500, 273}, Vec2{800, 280}};
+// Arrows shot at random rain hardest on the low archers, and aimed ones cross at the high ones.
+// With five or six, a leaf hangs over a low archer, high enough to leave it open to a lob from the
+// side, and a slab of bark hangs beside an archer. Each solid is its picture's box.
+struct Cover {
+  Vec2 at;
+  const Sprite* picture;
+};
+
+constexpr std::array kCoverForFive{Cover{{303, 326}, &spr_hojita},
+                                   Cover{{403, 443}, &spr_corteza_larga}};
+constexpr std::array kCoverForSix{Cover{{361, 281}, &spr_hoja}, Cover{{908, 254}, &spr_hoja},
+                                  Cover{{500, 273}, &spr_corteza}, Cover{{800, 280}, &spr_corteza}};
+
+std::span<const Cover> cover_for(int players) {
+  if (players == 5) return kCoverForFive;
+  if (players == kMaxPlayers) return kCoverForSix;
+  return {};
+}
 
 void place_solid(Room& room, Vec2 at, const Shape& shape, const Sprite& picture) {
   auto& wall = room.create<Wall>(at, shape);
@@ -65,9 +79,8 @@ void lay_out(Room& room, int players) {
     room.create<Archer>(at, slot);
   }
 
-  if (players == kMaxPlayers) {
-    for (const Vec2 at : kLeaves) place_solid(room, at, Shape::box(120, 14), spr_hoja);
-    for (const Vec2 at : kBark) place_solid(room, at, Shape::box(14, 40), spr_corteza);
+  for (const Cover& piece : cover_for(players)) {
+    place_solid(room, piece.at, Shape::box(*piece.picture->box), *piece.picture);
   }
   room.create<CloudSender>({});
   if (players == 2) {
