@@ -32,6 +32,9 @@ int run(int argc, char** argv) {
       ->check(CLI::Range(kMinPlayers, kMaxPlayers));
   sweep_command->add_option("--seeds", matches.seeds, "Matches in each room")
       ->check(CLI::PositiveNumber);
+  sweep_command->add_option("--first-seed", matches.first_seed, "The first match's seed")
+      ->check(CLI::PositiveNumber);
+  sweep_command->add_option("--jobs", matches.jobs, "Threads, one a core by default");
   sweep_command
       ->add_option("--pilot", matches.pilot,
                    "game: each game's own pilot; blind: random presses, every seat alike")

@@ -56,14 +56,16 @@ Outcome play_match(int game_number, int players, int seed, PilotKind pilot) {
   return outcome;
 }
 
-std::vector<Outcome> play_matches(int game_number, int players, int seeds, PilotKind pilot) {
+std::vector<Outcome> play_matches(int game_number, int players, const SweepOptions& options) {
+  const int seeds = options.seeds;
   std::vector<Outcome> outcomes(seeds);
   std::atomic<int> next = 0;
-  std::vector<std::thread> workers(std::max(std::thread::hardware_concurrency(), 1U));
+  const unsigned jobs = options.jobs != 0 ? options.jobs : std::thread::hardware_concurrency();
+  std::vector<std::thread> workers(std::max(jobs, 1U));
   for (std::thread& worker : workers) {
     worker = std::thread([&] {
       for (int i = next++; i < seeds; i = next++) {
-        outcomes[i] = play_match(game_number, players, i + 1, pilot);
+        outcomes[i] = play_match(game_number, players, options.first_seed + i, options.pilot);
       }
     });
   }
@@ -114,13 +116,12 @@ bool sweep(const SweepOptions& options, std::ostream& lines, std::ostream& fault
       if (options.players.value_or(players) != players) continue;
 
       const std::string room = game_room(game - 1, players);
-      const std::vector<Outcome> outcomes =
-          play_matches(game, players, options.seeds, options.pilot);
+      const std::vector<Outcome> outcomes = play_matches(game, players, options);
       lines << summarize(room, players, outcomes) << '\n' << std::flush;
       for (int i = 0; i < options.seeds; ++i) {
         if (outcomes[i].fault.empty()) continue;
-        faults << room << ", seed " << i + 1 << ": " << outcomes[i].fault << " after "
-               << outcomes[i].step_ms.size() << " frames\n";
+        faults << room << ", seed " << options.first_seed + i << ": " << outcomes[i].fault
+               << " after " << outcomes[i].step_ms.size() << " frames\n";
         sound = false;
       }
     }
