@@ -12,7 +12,7 @@ constexpr Rect kBoxArea{100, 100, 1180, 480};
 constexpr Rect kRingArea{100, 100, 1180, 620};
 constexpr double kClearance = 44;
 constexpr double kBoxSide = 48;
-constexpr double kBoxTurn = -2;  // clockwise
+constexpr double kBoxTurn = -2;  // body rotation a frame: it turns counterclockwise
 constexpr double kRingTurn = 1;
 constexpr int kMostBoxes = 2;
 constexpr int kSmokePuffs = 20;
