@@ -34,7 +34,7 @@ class Descriptor {
 };
 
 // The text of a regular file of at most `most` bytes. When there is none, `trouble` says why if
-// the file exists but cannot be read; it stays empty for a file that is missing or too large.
+// the file exists; it stays empty for a file that is missing.
 std::optional<std::string> read_regular_file(const fs::path& path, std::size_t most,
                                              std::string& trouble) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
@@ -52,7 +52,11 @@ std::optional<std::string> read_regular_file(const fs::path& path, std::size_t m
     trouble = "not a regular file";
     return std::nullopt;
   }
-  if (static_cast<std::uintmax_t>(status.st_size) > most) return std::nullopt;
+  if (static_cast<std::uintmax_t>(status.st_size) > most) {
+    trouble = "it holds " + std::to_string(status.st_size) + " bytes, more than the " +
+              std::to_string(most) + " that a file may hold";
+    return std::nullopt;
+  }
 
   std::string text(most + 1, '\0');  // one byte more tells a file that has grown past the limit
   std::size_t size = 0;
@@ -66,7 +70,10 @@ std::optional<std::string> read_regular_file(const fs::path& path, std::size_t m
       return std::nullopt;
     }
   }
-  if (size > most) return std::nullopt;
+  if (size > most) {
+    trouble = "it has grown past the " + std::to_string(most) + " bytes that a file may hold";
+    return std::nullopt;
+  }
   text.resize(size);
   return text;
 }

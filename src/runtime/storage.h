@@ -16,10 +16,9 @@ namespace kandoria {
 //
 // A write goes to a new file of its own beside the old one, which is synced and then renamed over
 // it, so a crash or another copy of the game saving at once leaves one whole file or the other.
-// Only regular files are read. One that exists but cannot be read, or is no regular file, reads as
-// missing and is never written in this run; one larger than kLargestFile reads as missing and is
-// replaced by the next write. Each trouble is told on stderr once for each file and cause, and
-// none of them stops the game.
+// Only regular files are read. One that exists but cannot be read, is no regular file or is larger
+// than kLargestFile reads as missing and is never written in this run. Each trouble is told on
+// stderr once for each file and cause, and none of them stops the game.
 class FolderStorage final : public Storage {
  public:
   // The game's files hold a few hundred bytes.

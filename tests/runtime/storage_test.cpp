@@ -72,30 +72,45 @@ TEST_F(FolderStorageTest, AMissingFolderIsMadeForTheUserAloneAndTheFileReadsBack
   }
 }
 
-// The limit on a file's size keeps a descent into a monster file from freezing the game.
-TEST_F(FolderStorageTest, AFileOverTheLimitReadsAsMissingAndTheNextSaveReplacesIt) {
+// The limit on a file's size keeps a descent into a monster file from freezing the game, and what
+// is in such a file may still matter to someone.
+TEST_F(FolderStorageTest, AFileOverTheLimitIsToldOnceWithItsSizeAndNeverWrittenOver) {
   const struct {
     std::uintmax_t size;
-    bool read;
-  } cases[]{{FolderStorage::kLargestFile, true},
-            {FolderStorage::kLargestFile + 1, false},
-            {std::uintmax_t{100} << 20, false}};
+    const char* told;
+  } cases[]{{FolderStorage::kLargestFile, ""},
+            {FolderStorage::kLargestFile + 1, "65537 bytes, more than the 65536"},
+            {std::uintmax_t{100} << 20, "104857600 bytes, more than the 65536"}};
   fs::create_directory(folder());
-  for (const auto& [size, read] : cases) {
+  for (const auto& [size, told] : cases) {
     const fs::path path = folder() / "a.ini";
     put(path, "[a]\nb=1\n");
     fs::resize_file(path, size);  // sparse, so even the largest costs nothing on disk
     FolderStorage storage(folder());
     testing::internal::CaptureStderr();
-    const std::optional<std::string> text = storage.read("a.ini");
-    EXPECT_EQ(text.has_value(), read) << size;
-    if (text) {
-      EXPECT_TRUE(text->starts_with("[a]\nb=1\n") && text->size() == size) << size;
+    for (int look = 0; look < 2; ++look) {
+      const std::optional<std::string> text = storage.read("a.ini");
+      EXPECT_EQ(text.has_value(), *told == '\0') << size;
+      if (text) {
+        EXPECT_TRUE(text->starts_with("[a]\nb=1\n") && text->size() == size) << size;
+      }
     }
-
     storage.write("a.ini", "[a]\nb=2\n");
-    EXPECT_EQ(contents(path), "[a]\nb=2\n") << size;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << size;
+    storage.write("a.ini", "[a]\nb=3\n");
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    if (*told == '\0') {
+      EXPECT_EQ(said, "") << size;
+      EXPECT_EQ(contents(path), "[a]\nb=3\n") << size;
+    } else {
+      EXPECT_EQ(said, "kandoria: cannot read " + path.string() + ": it holds " + told +
+                          " that a file may hold; it is left as it is\n");
+      EXPECT_EQ(fs::file_size(path), size);
+      std::string start(8, '\0');
+      std::ifstream(path, std::ios::binary).read(start.data(), 8);
+      EXPECT_EQ(start, "[a]\nb=1\n") << size;
+    }
+    EXPECT_EQ(names_in_folder(), std::vector<std::string>{"a.ini"});
   }
 }
 
