@@ -1,8 +1,10 @@
 #include "runtime/storage.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -217,17 +219,65 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& file) { return link_of(file) == "/dev/zero"; }}),
     [](const auto& unreadable) { return std::string(unreadable.param.name); });
 
+// Runs `body` in a child process as an unprivileged user, so that file permissions hold even when
+// the tests run as root, and hands back what the body returned. The scratch folder is given to
+// that user first, and whatever the child says on stderr goes where the parent's stderr goes.
+std::string as_unprivileged(const fs::path& scratch, const std::function<std::string()>& body) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = geteuid() == 0;
+  if (root) {
+    for (const auto& entry : fs::recursive_directory_iterator(scratch)) {
+      if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) return "cannot give the files away";
+    }
+    if (chown(scratch.c_str(), kNobody, kNobody) != 0) return "cannot give the folder away";
+  }
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child < 0) return "no child";
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    std::string said;
+    if (root && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      said = "cannot become an unprivileged user";
+    } else if (access(scratch.c_str(), R_OK | W_OK | X_OK) != 0) {
+      said = "the unprivileged user cannot reach " + scratch.string();
+    } else {
+      said = body();
+    }
+    const bool sent =
+        ::write(pipe_ends[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+    _exit(sent ? 0 : 1);
+  }
+  ::close(pipe_ends[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t got = 0; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) != 0;) {
+    if (got > 0) said.append(buffer, static_cast<std::size_t>(got));
+    if (got < 0 && errno != EINTR) break;
+  }
+  ::close(pipe_ends[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed: " + said;
+  return said;
+}
+
 TEST_F(FolderStorageTest, AFileWithoutReadPermissionIsNeverWrittenOver) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may read any file";
   fs::create_directory(folder());
   const fs::path file = folder() / "a.ini";
   put(file, "[a]\nwins=12\n");
   fs::permissions(file, fs::perms::none);
-  FolderStorage storage(folder());
   testing::internal::CaptureStderr();
-  EXPECT_EQ(storage.read("a.ini"), std::nullopt);
-  storage.write("a.ini", "[a]\nwins=0\n");
+  const std::string text = as_unprivileged(outside(), [&] {
+    FolderStorage storage(folder());
+    const std::optional<std::string> text = storage.read("a.ini");
+    storage.write("a.ini", "[a]\nwins=0\n");
+    return text.value_or("(missing)");
+  });
   const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(text, "(missing)");
   fs::permissions(file, fs::perms::owner_read);
   EXPECT_EQ(contents(file), "[a]\nwins=12\n");
   EXPECT_EQ(told, "kandoria: cannot read " + file.string() +
