@@ -160,10 +160,13 @@ void FolderStorage::write(std::string_view name, std::string_view text) {
   if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = last_error();
   if (error) {
     ::unlink(temporary.c_str());
-  } else {
-    error = sync_folder(folder_);
+    report("cannot save " + path.string() + ": " + error.message());
+    return;
   }
-  if (error) report("cannot save " + path.string() + ": " + error.message());
+  if (const std::error_code unsynced = sync_folder(folder_)) {
+    report("saved " + path.string() +
+           ", but cannot sync its folder, so a power cut may undo it: " + unsynced.message());
+  }
 }
 
 void FolderStorage::report(const std::string& trouble) const {

@@ -284,6 +284,26 @@ TEST_F(FolderStorageTest, AFileWithoutReadPermissionIsNeverWrittenOver) {
                       ": Permission denied; it is left as it is\n");
 }
 
+TEST_F(FolderStorageTest, AFileSavedInAFolderThatCannotBeSyncedIsToldAsSaved) {
+  fs::create_directory(folder());
+  put(folder() / "a.ini", "[a]\nb=1\n");
+  // Files can be made and renamed in a folder that cannot be read, but it cannot be opened to sync.
+  fs::permissions(folder(), fs::perms::owner_write | fs::perms::owner_exec);
+  testing::internal::CaptureStderr();
+  const std::string failed = as_unprivileged(outside(), [&] {
+    FolderStorage(folder()).write("a.ini", "[a]\nb=2\n");
+    return std::string();
+  });
+  const std::string told = testing::internal::GetCapturedStderr();
+  fs::permissions(folder(), fs::perms::owner_all);
+  EXPECT_EQ(failed, "");
+  EXPECT_EQ(contents(folder() / "a.ini"), "[a]\nb=2\n");
+  EXPECT_EQ(told, "kandoria: saved " + (folder() / "a.ini").string() +
+                      ", but cannot sync its folder, so a power cut may undo it: "
+                      "Permission denied\n");
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"a.ini"});
+}
+
 // Files may grow no larger than this for as long as it lives, and writing past it fails.
 class FileSizeLimit {
  public:
