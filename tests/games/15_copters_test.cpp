@@ -38,6 +38,18 @@ TEST(Copters, HoldingClimbsForwardAndLettingGoSinksWithTheBoardBelow) {
   }
 }
 
+// With the sound off the engine is never due, so both its sounds come as soon as it is back on.
+TEST(Copters, TheEngineKeepsItsTurnWhileTheSoundIsOff) {
+  Match match(kCopters, 2);
+  match.state().sonido = false;
+  match.step(1600);  // well past the first pause
+  put(match, 1, {400, 300}, {8, 0});
+  match.hold(1, 30);
+  match.state().sonido = true;
+  match.hold(1, 1);
+  EXPECT_EQ(match.heard(snd_helicoptero), 2);
+}
+
 TEST(Copters, ACopterIsHeldBackBehindItAndCrossesAheadWithItsBoard) {
   for (const auto& [slot, from, to] : {std::tuple{1, -30.0, 0.0},
                                        {1, 1440.0, 1440.0},

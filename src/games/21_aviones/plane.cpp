@@ -127,7 +127,7 @@ void Plane::step() {
   if (vida <= 0) knock_out();
   win_if_last_one_standing();
   roar_.run_down();
-  if (state().sonido) roar_.roar_if_due(flight.length());
+  roar_.roar_if_due(flight.length());
 }
 
 void Plane::fly(Vec2 flight) {

@@ -18,9 +18,9 @@ class EngineRoar {
   // Once in every step.
   void run_down() { --sonarmotor; }
 
-  // At the speed that the caller goes by.
+  // At the speed that the caller goes by. With the sound off, nothing is due and nothing changes.
   void roar_if_due(double speed) {
-    if (speed <= kRoaringSpeed) return;
+    if (!aircraft_.state().sonido || speed <= kRoaringSpeed) return;
     const double x = aircraft_.position.x;
     if (sonarmotor <= 0 && x > kStretch.low && x < kStretch.high) {
       aircraft_.play(sound_);
