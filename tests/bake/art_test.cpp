@@ -6,6 +6,7 @@
 #include "bake/bake.h"
 #include "bake/files.h"
 #include "bake/tiles.h"
+#include "state/game_catalogue.h"
 
 namespace kandoria::bake {
 namespace {
@@ -32,6 +33,17 @@ class ArtTest : public testing::Test {
 
   void write(const std::string& name, const std::string& body, const std::string& attributes = "") {
     write_file(folder_ / name, "<svg " + attributes + ">" + body + "</svg>");
+  }
+
+  // A plain tile in every game's folder.
+  void write_every_tile(const std::string& colour) const {
+#define KANDORIA_GAME_FOLDER(number, name) number < 10 ? "0" #number "_" #name : #number "_" #name,
+    for (const char* game : {KANDORIA_GAMES(KANDORIA_GAME_FOLDER)}) {
+      write_file(root_ / "assets" / game / "tile.svg",
+                 R"(<svg viewBox="0 0 200 150"><rect width="200" height="150" fill=")" + colour +
+                     R"("/></svg>)");
+    }
+#undef KANDORIA_GAME_FOLDER
   }
 
   const fs::path root_ = fs::temp_directory_path() / ("bake-test-" + std::to_string(getpid()));
@@ -81,11 +93,27 @@ TEST_F(ArtTest, GlyphsAreCentredOnACapitalAndAdvanceByTheirWidth) {
 }
 
 TEST_F(ArtTest, ATileIsCentredRoundedAndFiledByItsGamesNumber) {
+  write_every_tile("#f0433a");
   write("tile.svg", R"(<rect width="200" height="150" fill="#fff"/>)", R"(viewBox="0 0 200 150")");
   const SpriteArt tiles = draw_tiles(root_ / "assets");
-  EXPECT_TRUE(tiles.frames.at(27).image.empty());
+  EXPECT_EQ(pixel_at(tiles.frames.at(27), {-100, 0}), kRed);
   EXPECT_EQ(pixel_at(tiles.frames.at(6), {-100, 0}), kWhite);
   EXPECT_EQ(pixel_at(tiles.frames.at(6), {-98, -73}).a, 0);
+}
+
+TEST_F(ArtTest, AGameWithoutATileIsAFaultThatNamesTheFile) {
+  const fs::path copters = root_ / "assets" / "15_copters";
+  for (const fs::path& gone : {copters / "tile.svg", copters}) {
+    write_every_tile("#fff");
+    fs::remove_all(gone);
+    try {
+      draw_tiles(root_ / "assets");
+      ADD_FAILURE() << "baked without " << copters / "tile.svg";
+    } catch (const SourceError& error) {
+      EXPECT_TRUE(std::string(error.what()).starts_with((copters / "tile.svg: ").string()))
+          << error.what();
+    }
+  }
 }
 
 TEST_F(ArtTest, AHeaderIsRewrittenOnlyWhenItChanges) {

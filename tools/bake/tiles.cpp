@@ -1,7 +1,9 @@
 #include "bake/tiles.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "bake/attributes.h"
 #include "bake/files.h"
@@ -15,6 +17,15 @@ constexpr int kGames = static_cast<int>(kGameNumbers.size());
 constexpr Rect kTile{0, 0, 200, 150};
 constexpr Rect kCentredTile = kTile.moved(-kTile.centre());
 constexpr double kCornerRadius = 16;
+
+// The games' folders, such as "07_sumo".
+#define KANDORIA_GAME_FOLDER(number, name) number < 10 ? "0" #number "_" #name : #number "_" #name,
+constexpr std::array<const char*, kGames> kGameFolders{KANDORIA_GAMES(KANDORIA_GAME_FOLDER)};
+#undef KANDORIA_GAME_FOLDER
+
+SourceError missing_tile(const std::filesystem::path& folder) {
+  return {(folder / "tile.svg").string(), "missing: every game needs its menu tile"};
+}
 
 void round_corners(Picture& picture) {
   const Rect core = kTile.grown(-kCornerRadius);
@@ -46,14 +57,21 @@ std::optional<SpriteArt> draw_tile(const std::filesystem::path& folder) {
 
 SpriteArt draw_tiles(const std::filesystem::path& assets) {
   SpriteArt tiles{"spr_recuadro", kCentredTile, kCentredTile, std::vector<Picture>(kGames)};
+  std::vector<bool> drawn(kGames);
   for (const auto& entry : std::filesystem::directory_iterator(assets)) {
-    const auto tile = draw_tile(entry.path());
-    if (!tile) continue;
+    if (!entry.is_directory()) continue;
     const int game = std::atoi(entry.path().filename().c_str());
+    const auto tile = draw_tile(entry.path());
     if (game < 1 || game > kGames) {
-      throw SourceError(entry.path().string(), "has a tile, but no game's number");
+      if (tile) throw SourceError(entry.path().string(), "has a tile, but no game's number");
+      continue;
     }
+    if (!tile) throw missing_tile(entry.path());
     tiles.frames[game - 1] = tile->frames.front();
+    drawn[game - 1] = true;
+  }
+  for (int game = 1; game <= kGames; ++game) {
+    if (!drawn[game - 1]) throw missing_tile(assets / kGameFolders[game - 1]);
   }
   return tiles;
 }
