@@ -15,26 +15,30 @@ constexpr Vec2 kFirstFlyer{kCauldron.x, 1200};
 constexpr double kLeftWall = 180;
 constexpr double kRightWall = 1100;
 
-// Two armours at one height across the hall strike balls back at each other. One with nobody at
-// its height is struck at by nobody, and stands nearer the flyer instead, where a ball gives less
-// warning.
+// The two armours of a lane stand at one height, each at its wall, and strike balls back at each
+// other across the hall. The lanes keep the order of their buttons: slots 1 and 2 lowest, 4 and 3
+// highest, 5 and 6 between.
 //
-// A flyer serves the armours of one side on a single climb, from the bottom up, so armours of one
-// side lose their points together, and of two that are as far gone the lower one falls first. The
-// armours without a partner make up for that by standing lowest: the odd one out where a side has
-// an armour more, and with four or six players the two lowest, at different heights.
+// With an odd number of players one armour has nobody across, so nobody strikes balls at it. It
+// stands out from the wall instead, on a bracket of the pillar, where a ball gives it less warning.
+// A flyer reaches the lanes of its side from the bottom up, and of two armours of one side that
+// are as far gone the one hit first falls first; so its place lies close above the lane below it,
+// near enough that its ball often comes first.
 constexpr Seating<Vec2> kPlaces{{
     {{{kLeftWall, 410}, {kRightWall, 410}}},
-    {{{kLeftWall, 260}, {962, 520}, {kRightWall, 260}}},
-    {{{280, 490}, {1000, 570}, {kRightWall, 210}, {kLeftWall, 210}}},
-    {{{294, 560}, {kRightWall, 420}, {kRightWall, 140}, {kLeftWall, 140}, {kLeftWall, 420}}},
-    {{{270, 490},
-      {1010, 570},
+    {{{kLeftWall, 410}, {kRightWall, 410}, {960, 320}}},
+    {{{kLeftWall, 490}, {kRightWall, 490}, {kRightWall, 210}, {kLeftWall, 210}}},
+    {{{kLeftWall, 520}, {kRightWall, 520}, {kRightWall, 160}, {kLeftWall, 160}, {300, 380}}},
+    {{{kLeftWall, 560},
+      {kRightWall, 560},
       {kRightWall, 140},
       {kLeftWall, 140},
       {kLeftWall, 350},
       {kRightWall, 350}}},
 }};
+
+// The armour across the hall in the same lane: slots 1 and 2, 4 and 3, 5 and 6.
+constexpr Slot partner(Slot slot) { return Slot{slot.even() ? slot.number - 1 : slot.number + 1}; }
 
 }  // namespace
 
@@ -42,7 +46,8 @@ void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_armaduras});
   for (const Slot slot : slots_in_play(players)) {
     const Vec2 at = kPlaces.at(slot, players);
-    room.backgrounds.push_back({&slot.sprite(kGallerySprites), at});
+    const bool alone = partner(slot).number > players;
+    room.backgrounds.push_back({&slot.sprite(alone ? kBracketSprites : kGallerySprites), at});
     room.create<Armour>(at, slot);
   }
   room.create<Prop>(kCauldron, spr_caldero, layer::kEffects);

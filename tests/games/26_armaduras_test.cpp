@@ -1,5 +1,6 @@
 #include "assets/26_armaduras.h"
 
+#include <cmath>
 #include <utility>
 
 #include "assets/effects.h"
@@ -19,14 +20,75 @@ constexpr int kArmours = 26;
 class QuietHall : public Match {
  public:
   explicit QuietHall(int players) : Match(kArmours, players) {
-    for (Flyer& flyer : room().all<Flyer>()) flyer.remove();
+    for (Flyer& flyer : room().all<Flyer>()) {
+      flyer_x_ = flyer.position.x;
+      flyer.remove();
+    }
   }
 
   void throw_at(int slot, double from) {
     const double inward = Slot{slot}.inward();
     room().create<Ball>(player<Armour>(slot).position + Vec2{from * inward, 0}, -inward);
   }
+
+  // Sends flyers up from just below the armour, facing its side, until one spits into its lane.
+  // Whatever else they spit is taken away.
+  [[nodiscard]] bool spit_at(int slot) {
+    const Vec2 armour = player<Armour>(slot).position;
+    const auto in_lane = [&](const Ball& ball) {
+      return std::abs(ball.position.y - armour.y) < kLaneWidth &&
+             (armour.x - ball.position.x) * ball.velocity.x > 0;
+    };
+    for (int flights = 0; flights < kMostFlights; ++flights) {
+      const Ref flyer = room().create<Flyer>({flyer_x_, armour.y + kFlyerStartBelow});
+      step(kSideChosen);
+      flyer->scale.x = -Slot{slot}.inward();
+      const bool spat =
+          step_until([&] { return room().find<Ball>(in_lane) != nullptr; }, kFramesPastTheLane);
+      for (Flyer& any : room().all<Flyer>()) any.remove();
+      for (Ball& ball : room().all<Ball>()) {
+        if (!in_lane(ball)) ball.remove();
+      }
+      if (spat) return true;
+    }
+    return false;
+  }
+
+  // Strikes at the ball flying at the armour a few frames before it gets there, and says whether
+  // that sent a ball back.
+  [[nodiscard]] bool strike_back(int slot) {
+    const Armour& armour = player<Armour>(slot);
+    const auto coming = [&] {
+      const Ball* ball = room().find<Ball>([&](const Ball& any) {
+        return (armour.position.x - any.position.x) * any.velocity.x > 0;
+      });
+      return ball != nullptr && std::abs(ball->position.x - armour.position.x) <
+                                    kStrikeReach + kFramesOfLead * std::abs(ball->velocity.x);
+    };
+    if (!step_until(coming)) return false;
+    const int spat = heard(snd_escupebola);
+    tap(slot);
+    return step_until([&] { return heard(snd_escupebola) > spat; }, kStrikeFrames);
+  }
+
+ private:
+  static constexpr double kLaneWidth = 40;
+  static constexpr int kMostFlights = 20;
+  static constexpr double kFlyerStartBelow = 60;
+  static constexpr int kSideChosen = 2;
+  static constexpr int kFramesPastTheLane = 30;
+  static constexpr double kStrikeReach = 64;
+  static constexpr double kFramesOfLead = 4;
+  static constexpr int kStrikeFrames = 10;
+
+  double flyer_x_ = 0;
 };
+
+struct Lane {
+  int left;
+  int right;
+};
+constexpr Lane kLanes[]{{1, 2}, {4, 3}, {5, 6}};
 
 TEST(Armours, AStrikeLastsTenFramesAndRechargesInSixty) {
   QuietHall match(2);
@@ -66,6 +128,33 @@ TEST(Armours, AStruckBallCrossesAtTwiceAFreshSpeedAndHurtsTheArmourOpposite) {
   EXPECT_EQ(match.player<Armour>(2).sprite, &spr_armadura_espera2);
 }
 
+TEST(Armours, InEveryRoomABallRalliesAcrossEveryLane) {
+  for (int players = 2; players <= 6; ++players) {
+    for (const Lane lane : kLanes) {
+      for (const bool from_left : {true, false}) {
+        const int first = from_left ? lane.left : lane.right;
+        const int partner = from_left ? lane.right : lane.left;
+        if (first > players) continue;
+        SCOPED_TRACE(testing::Message() << players << " players, from slot " << first);
+        QuietHall match(players);
+        if (partner > players) {
+          ASSERT_TRUE(match.spit_at(first));
+          ASSERT_TRUE(match.strike_back(first));
+          EXPECT_TRUE(match.step_until([&] { return match.count<Ball>() == 0; }));
+          EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{});
+          continue;
+        }
+        EXPECT_EQ(match.player<Armour>(first).position.y, match.player<Armour>(partner).position.y);
+        ASSERT_TRUE(match.spit_at(first));
+        ASSERT_TRUE(match.strike_back(first));
+        ASSERT_TRUE(match.strike_back(partner));
+        ASSERT_TRUE(match.strike_back(first));
+        EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{});
+      }
+    }
+  }
+}
+
 TEST(Armours, AtAnySpeedATimelyStrikeTurnsABallOnceAndTheBallThenHits) {
   for (const double base_speed : {6, 13, 30, 80}) {
     for (int lead = 0; lead < 10; ++lead) {
@@ -83,14 +172,6 @@ TEST(Armours, AtAnySpeedATimelyStrikeTurnsABallOnceAndTheBallThenHits) {
       EXPECT_EQ(match.state().puntajeparcial, (PerSlot<int>{{0, -1}}));
     }
   }
-}
-
-TEST(Armours, ABallStruckDownAnEmptyLaneGoesOnceItHasLeft) {
-  QuietHall match(3);
-  match.throw_at(2, 130);
-  match.tap(2);
-  EXPECT_TRUE(match.step_until([&] { return match.count<Ball>() == 0; }));
-  EXPECT_EQ(match.state().puntajeparcial, PerSlot<int>{});
 }
 
 TEST(Armours, OfTheLastTwoToTakeTheirFourthBallTogetherTheLaterWins) {
