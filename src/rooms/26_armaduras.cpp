@@ -20,15 +20,16 @@ constexpr double kRightWall = 1100;
 // highest, 5 and 6 between.
 //
 // With an odd number of players one armour has nobody across, so nobody strikes balls at it. It
-// stands out from the wall instead, on a bracket of the pillar, where a ball gives it less warning.
+// stands out from the wall instead, on a bracket hung from the pillar, where a ball gives it less
+// warning.
 // A flyer reaches the lanes of its side from the bottom up, and of two armours of one side that
 // are as far gone the one hit first falls first; so its place lies close above the lane below it,
 // near enough that its ball often comes first.
 constexpr Seating<Vec2> kPlaces{{
     {{{kLeftWall, 410}, {kRightWall, 410}}},
-    {{{kLeftWall, 410}, {kRightWall, 410}, {960, 320}}},
+    {{{kLeftWall, 410}, {kRightWall, 410}, {960, 315}}},
     {{{kLeftWall, 490}, {kRightWall, 490}, {kRightWall, 210}, {kLeftWall, 210}}},
-    {{{kLeftWall, 520}, {kRightWall, 520}, {kRightWall, 160}, {kLeftWall, 160}, {300, 380}}},
+    {{{kLeftWall, 520}, {kRightWall, 520}, {kRightWall, 160}, {kLeftWall, 160}, {300, 425}}},
     {{{kLeftWall, 560},
       {kRightWall, 560},
       {kRightWall, 140},
