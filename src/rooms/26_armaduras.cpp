@@ -21,10 +21,9 @@ constexpr double kRightWall = 1100;
 //
 // With an odd number of players one armour has nobody across, so nobody strikes balls at it. It
 // stands out from the wall instead, on a bracket hung from the pillar, where a ball gives it less
-// warning.
-// A flyer reaches the lanes of its side from the bottom up, and of two armours of one side that
-// are as far gone the one hit first falls first; so its place lies close above the lane below it,
-// near enough that its ball often comes first.
+// warning. A flyer reaches the lanes of its side from the bottom up, and of two armours of one
+// side that are as far gone the one hit first falls first; so this one stands close above the lane
+// below it, near enough that its ball often comes first.
 constexpr Seating<Vec2> kPlaces{{
     {{{kLeftWall, 410}, {kRightWall, 410}}},
     {{{kLeftWall, 410}, {kRightWall, 410}, {960, 315}}},
