@@ -11,10 +11,12 @@
 namespace kandoria::vaqueros {
 namespace {
 
-// Between the hay, the boardwalk and the railway's bank, which all keep what flies into them. A
-// shot that came straight back would find its own shooter, who stands in his line of fire, far more
-// often than the cowboys across the street, who walk in and out of it.
-constexpr Rect kStreet{44, 84, 1236, 686};
+// Between the hay, which keeps what flies into it, and the boardwalk and the railway's near rail,
+// which throw it back. A shot that came straight back off the hay would find its own shooter, who
+// stands in his line of fire, far more often than the cowboys across the street, who walk in and
+// out of it. Off the boardwalk and the rail, it comes back across both lanes at the top or the
+// bottom, and the split shots that glance off them carry from one half of the street to the other.
+constexpr Rect kStreet{44, 84, 1236, 663};
 constexpr double kWallThickness = 120;
 
 // Stone troughs in the street's corners, off which the shots split along the diagonals glance.
@@ -37,42 +39,50 @@ constexpr double kUpper = 196;
 constexpr double kLower = 562;
 constexpr Stand kLeftSide{{{166, kUpper}, {166, kLower}}, {166, 480}};
 constexpr Stand kRightSide{{{1066, kUpper}, {1066, kLower}}, {1066, 278}};
+// With two cowboys at the top and two at the bottom, shorter ones.
+constexpr Stand kShortLeftSide{{{166, 226}, {166, 532}}, {166, 480}};
+constexpr Stand kShortRightSide{{{1066, 226}, {1066, 532}}, {1066, 278}};
 
 // The lanes along the top and the bottom stop well short of the upright lanes' lines of fire, and
 // theirs well short of the upright cowboys, with room to spare for an aim that is a little off.
-constexpr double kTop = 126;
-constexpr double kBottom = 646;
+// They keep a cowboy clear of the tallest obstacle at the edge of the obstacles' ground, with a
+// little to spare for a cactus that a bullet shoves. At the top that is as high as the reload ring
+// over his hat can go and stay on the screen; the boardwalk and the rail stand as far inside the
+// lanes at the top and the bottom.
+constexpr double kTop = 91;
+constexpr double kBottom = 656;
 constexpr double kNear = 258;
 constexpr double kFar = 974;
 // Two cowboys on one side keep to a half each. Where they overlapped, a shot could hit only one of
-// them, and always the same one.
+// them, and always the same one. At the top the halves part around the menu button, which the ring
+// over a cowboy's hat must not pass under, and lie alike about the middle of the street.
 constexpr double kParting = 586;
 constexpr double kParted = 646;
+constexpr double kWestOfMenu = 532;
+constexpr double kEastOfMenu = 700;
 
 constexpr Stand across(double y, double from, double to, double start) {
   return {{{from, y}, {to, y}}, {start, y}};
 }
 
-// A lone cowboy at the top, and the two that face a lone one below, stand nearer to the obstacles
-// and on shorter stretches: what the obstacles throw back makes up for the shots that nobody, or
-// only one cowboy, sends their way.
-constexpr double kNearerTop = 140;
-
+// A lone cowboy at the top walks the middle of the street, under the menu button too: kept to one
+// half, he would stand nearer to one upright lane than to the other.
 constexpr Seating<Stand> kStands{{
     {{kLeftSide, kRightSide}},
-    {{kLeftSide, kRightSide, across(kNearerTop, 400, 832, 816)}},
+    {{kLeftSide, kRightSide, across(kTop, 400, 832, 816)}},
     {{kLeftSide, kRightSide, across(kTop, kNear, kFar, 816), across(kBottom, kNear, kFar, 816)}},
-    {{kLeftSide, kRightSide, across(kNearerTop, kParted, 932, 816),
-      across(kBottom, kNear, kFar, 616), across(kNearerTop, 300, kParting, 416)}},
-    {{kLeftSide, kRightSide, across(kTop, kParted, kFar, 816),
-      across(kBottom, kNear, kParting, 416), across(kTop, kNear, kParting, 416),
+    {{kLeftSide, kRightSide, across(kTop, kEastOfMenu, kFar, 816),
+      across(kBottom, kNear, kFar, 616), across(kTop, kNear, kWestOfMenu, 416)}},
+    {{kShortLeftSide, kShortRightSide, across(kTop, kEastOfMenu, kFar, 816),
+      across(kBottom, kNear, kParting, 416), across(kTop, kNear, kWestOfMenu, 416),
       across(kBottom, kParted, kFar, 816)}},
 }};
 
 void place_walls(Room& room) {
-  for (const Rect& edge : frame_around(kStreet, kWallThickness)) {
-    room.create<BulletStop>(edge.centre(), edge.size());
-  }
+  const auto [boardwalk, rail, west_hay, east_hay] = frame_around(kStreet, kWallThickness);
+  for (const Rect& hay : {west_hay, east_hay}) room.create<BulletStop>(hay.centre(), hay.size());
+  place_wall(room, boardwalk);
+  place_wall(room, rail);
   for (const Vec2 trough : kTroughs) place_wall(room, Rect::around(trough, kTroughSize));
 }
 

@@ -113,10 +113,48 @@ TEST(Cowboys, NoAmountOfTurningTakesACowboyOutOfHisLane) {
     match.state().puntajeparcial = {};
     match.tap(hand.whole(1, 6));
     for (const Cowboy& cowboy : match.room().all<Cowboy>()) {
-      ASSERT_TRUE((Rect{166, 126, 1066, 646}).contains(cowboy.position)) << cowboy.type();
+      ASSERT_TRUE((Rect{166, 91, 1066, 656}).contains(cowboy.position)) << cowboy.type();
     }
     // The two on each side keep to a half each.
     ASSERT_TRUE(apart(3, 5) && apart(4, 6)) << i;
+  }
+}
+
+// However the players turn them, no cowboy walks where an obstacle could stand, and where two
+// share the top, the rings over their hats keep out from under the menu button.
+TEST(Cowboys, NoObstacleCanStandOnACowboyAndNoRingPassesUnderTheMenu) {
+  Rect ground = ObstacleSpawner::kArea;
+  {
+    EmptyStreet match(2);
+    match.room().create<Stone>(kCentre);
+    match.room().create<Cactus>(kCentre);
+    match.room().create<Barrel>(kCentre);
+    match.step();
+    for (const Obstacle& obstacle : match.room().all<Obstacle>()) {
+      const Rect box = obstacle.bounds();
+      ground.left = std::min(ground.left, ObstacleSpawner::kArea.left + box.left - kCentre.x);
+      ground.top = std::min(ground.top, ObstacleSpawner::kArea.top + box.top - kCentre.y);
+      ground.right = std::max(ground.right, ObstacleSpawner::kArea.right + box.right - kCentre.x);
+      ground.bottom =
+          std::max(ground.bottom, ObstacleSpawner::kArea.bottom + box.bottom - kCentre.y);
+    }
+  }
+  constexpr Rect kMenuButton{608, 0, 672, 64};
+  for (int players = 2; players <= 6; ++players) {
+    EmptyStreet match(players);
+    Random hand(players);
+    for (int i = 0; i < 800; ++i) {
+      match.state().puntajeparcial = {};
+      match.tap(hand.whole(1, players));
+      for (const Cowboy& cowboy : match.room().all<Cowboy>()) {
+        ASSERT_FALSE(cowboy.bounds().overlaps(ground)) << players << " " << cowboy.type();
+        // Over his hat, 5 to one side or the other, by the way he faces.
+        const Rect ring = Rect::around(cowboy.position - Vec2{0, 75}, {46, 36});
+        if (players >= 5) {
+          ASSERT_FALSE(ring.overlaps(kMenuButton)) << players << " " << cowboy.type();
+        }
+      }
+    }
   }
 }
 
@@ -160,15 +198,15 @@ TEST(Cowboys, ARicochetReachesTheShootersOwnSide) {
   }
 }
 
-TEST(Cowboys, TheHayTheBoardwalkAndTheBankKeepShotsWhileTheTroughsThrowThemBack) {
+TEST(Cowboys, TheHayKeepsShotsWhileTheBoardwalkTheRailAndTheTroughsThrowThemBack) {
   struct Shot {
     Vec2 from;
     Vec2 heading;
     bool kept;
   };
   for (const auto& [from, heading, kept] : {
-           Shot{{500, 360}, {0, -1}, true},
-           {{500, 360}, {0, 1}, true},
+           Shot{{500, 360}, {0, -1}, false},
+           {{500, 360}, {0, 1}, false},
            {{640, 200}, {-1, 0}, true},
            {{640, 200}, {1, 0}, true},
            {{190, 300}, {0, -1}, false},

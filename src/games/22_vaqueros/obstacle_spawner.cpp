@@ -6,7 +6,6 @@ namespace kandoria::vaqueros {
 namespace {
 
 constexpr int kMostObstacles = 8;
-constexpr Rect kArea{326, 170, 900, 550};
 // With some size of its own, the spawner keeps the obstacles' pictures from overlapping.
 constexpr Vec2 kSize{24, 32};
 constexpr double kFirstClearance = 32;

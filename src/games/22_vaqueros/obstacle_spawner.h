@@ -7,6 +7,9 @@ namespace kandoria::vaqueros {
 // Fills the street with eight obstacles, and replaces the broken ones one at a time.
 class ObstacleSpawner final : public Actor {
  public:
+  // Where obstacles stand: the lanes keep clear of it.
+  static constexpr Rect kArea{326, 170, 900, 550};
+
   ObstacleSpawner() : Actor("obj_creadordecosasj6") {}
 
  private:
