@@ -20,7 +20,7 @@ constexpr Rect kStreet{44, 84, 1236, 663};
 constexpr double kWallThickness = 120;
 
 // Stone troughs in the street's corners, off which the shots split along the diagonals glance.
-constexpr std::array<Vec2, 4> kTroughs{{{190, 118}, {1042, 118}, {190, 652}, {1042, 652}}};
+constexpr std::array<Vec2, 4> kTroughs{{{190, 118}, {1042, 118}, {190, 640}, {1042, 640}}};
 constexpr Vec2 kTroughSize{80, 44};
 
 // Where a cowboy turns: `from` is the top or the left end.
@@ -39,9 +39,10 @@ constexpr double kUpper = 196;
 constexpr double kLower = 562;
 constexpr Stand kLeftSide{{{166, kUpper}, {166, kLower}}, {166, 480}};
 constexpr Stand kRightSide{{{1066, kUpper}, {1066, kLower}}, {1066, 278}};
-// With two cowboys at the top and two at the bottom, shorter ones.
-constexpr Stand kShortLeftSide{{{166, 226}, {166, 532}}, {166, 480}};
-constexpr Stand kShortRightSide{{{1066, 226}, {1066, 532}}, {1066, 278}};
+// In the room for six, shorter ones: from the full lanes, with four cowboys across the street from
+// them, the upright cowboys won more than their share.
+constexpr Stand kShortLeftSide{{{166, 246}, {166, 512}}, {166, 480}};
+constexpr Stand kShortRightSide{{{1066, 246}, {1066, 512}}, {1066, 278}};
 
 // The lanes along the top and the bottom stop well short of the upright lanes' lines of fire, and
 // theirs well short of the upright cowboys, with room to spare for an aim that is a little off.
@@ -65,12 +66,12 @@ constexpr Stand across(double y, double from, double to, double start) {
   return {{{from, y}, {to, y}}, {start, y}};
 }
 
-// A lone cowboy at the top walks the middle of the street, under the menu button too: kept to one
-// half, he would stand nearer to one upright lane than to the other.
+// A lone cowboy at the top keeps to the western half, clear of the menu button too.
 constexpr Seating<Stand> kStands{{
     {{kLeftSide, kRightSide}},
-    {{kLeftSide, kRightSide, across(kTop, 400, 832, 816)}},
-    {{kLeftSide, kRightSide, across(kTop, kNear, kFar, 816), across(kBottom, kNear, kFar, 816)}},
+    {{kLeftSide, kRightSide, across(kTop, kNear, kWestOfMenu, 416)}},
+    {{kLeftSide, kRightSide, across(kTop, kNear, kWestOfMenu, 416),
+      across(kBottom, kNear, kFar, 816)}},
     {{kLeftSide, kRightSide, across(kTop, kEastOfMenu, kFar, 816),
       across(kBottom, kNear, kFar, 616), across(kTop, kNear, kWestOfMenu, 416)}},
     {{kShortLeftSide, kShortRightSide, across(kTop, kEastOfMenu, kFar, 816),

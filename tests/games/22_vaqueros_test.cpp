@@ -120,8 +120,8 @@ TEST(Cowboys, NoAmountOfTurningTakesACowboyOutOfHisLane) {
   }
 }
 
-// However the players turn them, no cowboy walks where an obstacle could stand, and where two
-// share the top, the rings over their hats keep out from under the menu button.
+// However the players turn them, no cowboy walks where an obstacle could stand, and the rings over
+// their hats keep out from under the menu button.
 TEST(Cowboys, NoObstacleCanStandOnACowboyAndNoRingPassesUnderTheMenu) {
   Rect ground = ObstacleSpawner::kArea;
   {
@@ -150,9 +150,7 @@ TEST(Cowboys, NoObstacleCanStandOnACowboyAndNoRingPassesUnderTheMenu) {
         ASSERT_FALSE(cowboy.bounds().overlaps(ground)) << players << " " << cowboy.type();
         // Over his hat, 5 to one side or the other, by the way he faces.
         const Rect ring = Rect::around(cowboy.position - Vec2{0, 75}, {46, 36});
-        if (players >= 5) {
-          ASSERT_FALSE(ring.overlaps(kMenuButton)) << players << " " << cowboy.type();
-        }
+        ASSERT_FALSE(ring.overlaps(kMenuButton)) << players << " " << cowboy.type();
       }
     }
   }
