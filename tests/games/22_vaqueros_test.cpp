@@ -123,7 +123,9 @@ TEST(Cowboys, NoAmountOfTurningTakesACowboyOutOfHisLane) {
 // However the players turn them, no cowboy walks where an obstacle could stand, and the rings over
 // their hats keep out from under the menu button.
 TEST(Cowboys, NoObstacleCanStandOnACowboyAndNoRingPassesUnderTheMenu) {
-  Rect ground = ObstacleSpawner::kArea;
+  // Where an obstacle can reach: the spawner's area, grown by the largest box of each kind.
+  constexpr Rect kArea = ObstacleSpawner::kArea;
+  Rect ground = kArea;
   {
     EmptyStreet match(2);
     match.room().create<Stone>(kCentre);
@@ -131,12 +133,11 @@ TEST(Cowboys, NoObstacleCanStandOnACowboyAndNoRingPassesUnderTheMenu) {
     match.room().create<Barrel>(kCentre);
     match.step();
     for (const Obstacle& obstacle : match.room().all<Obstacle>()) {
-      const Rect box = obstacle.bounds();
-      ground.left = std::min(ground.left, ObstacleSpawner::kArea.left + box.left - kCentre.x);
-      ground.top = std::min(ground.top, ObstacleSpawner::kArea.top + box.top - kCentre.y);
-      ground.right = std::max(ground.right, ObstacleSpawner::kArea.right + box.right - kCentre.x);
-      ground.bottom =
-          std::max(ground.bottom, ObstacleSpawner::kArea.bottom + box.bottom - kCentre.y);
+      const Rect box = obstacle.bounds().moved(-kCentre);
+      ground = {std::min(ground.left, kArea.left + box.left),
+                std::min(ground.top, kArea.top + box.top),
+                std::max(ground.right, kArea.right + box.right),
+                std::max(ground.bottom, kArea.bottom + box.bottom)};
     }
   }
   constexpr Rect kMenuButton{608, 0, 672, 64};
