@@ -1,3 +1,5 @@
+#include <array>
+
 #include "assets/05_vikingos.h"
 #include "effects/solids.h"
 #include "games/05_vikingos/lava.h"
@@ -20,29 +22,40 @@ constexpr double kRockLane = 32;
 constexpr double kRocksLowest = 400;
 constexpr double kMarkerWidth = 4;
 
-// Where a viking rides: its platform's height, and the ends of its track as distances from the
-// middle of the screen towards the viking's own side (below zero, past the middle).
-struct Seat {
+// The ends of the track of one side, as distances from the middle of the screen towards that side
+// (below zero, past the middle).
+struct Run {
   double inner;
   double outer;
-  double head_start;  // from the middle of the track, in its first direction
+};
+
+// Each side has one track for all its riders, and every platform has the same round trip on it, so
+// its riders never drift together: they keep the distances they start at and only pass each other.
+struct Arena {
+  Run left;
+  Run right;
+  PerSlot<double> head_starts;  // from the middle of the track, in the platform's first direction
 };
 
 // All ride at one height: a viking above another drops its weakest throws on it as they pass.
 constexpr double kDeck = 570;
 
 // Vikings of one side reach each other more easily than those across the middle, past the rocks.
-// Two riders of a track start half a round trip apart and three a third of one, so that each meets
-// the others alike; the side with fewer vikings rides further across, into the other side's throws.
-constexpr Seat kFull{94, 512, 130};
-constexpr Seat kFullSecondThird{94, 512, 7};
-constexpr Seat kFullLastThird{94, 512, -117};
-constexpr Seating<Seat> kSeats{{
-    {{kFull, kFull}},
-    {{{-200, 512, 130}, {-50, 512, 130}, {-50, 512, 130}}},
-    {{kFull, kFull, kFull, kFull}},
-    {{{-50, 512, 130}, {-200, 512, 0}, {-200, 512, 0}, {-50, 512, 7}, {-50, 512, -117}}},
-    {{kFull, kFull, kFullSecondThird, kFullSecondThird, kFullLastThird, kFullLastThird}},
+// Two riders of a track start mirrored about its middle and three a third of a round trip apart, so
+// that each meets the others alike. Head starts are whole frames' runs at full speed, so that every
+// platform meets the markers at the same point of its stride, and short of the track's end, so that
+// it is at full speed when it first turns: both keep its round trip that of the others.
+constexpr Run kOwnSide{95, 510};
+// The lone viking of three rides across the middle, into the others' throws; so do they, into its.
+// The two tracks overlap there, and are as long as each other, so that the sides keep their timing
+// too: the lone viking always crosses the others where they pass it quickly.
+constexpr Run kAcross{-200, 510};
+constexpr std::array<Arena, kMaxPlayers - kMinPlayers + 1> kArenas{{
+    {kOwnSide, kOwnSide, {{130, 130}}},
+    {kAcross, kAcross, {{-255, -240, -240}}},
+    {kOwnSide, kOwnSide, {{130, 130, 130, 130}}},
+    {kOwnSide, kOwnSide, {{115, 130, 130, -15, -150}}},
+    {kOwnSide, kOwnSide, {{115, 115, -15, -15, -150, -150}}},
 }};
 
 // Every axe ends: the cliffs turn it back, and the ceiling and the lake's bed swallow it.
@@ -63,24 +76,29 @@ void place_rocks(Room& room) {
   room.create<Rock>(kCentre + Vec2{kRockLane, 0}, Rock::Start::kSinking, track);
 }
 
-void place_viking(Room& room, Slot slot, const Seat& seat) {
-  const auto at_distance = [&](double d) { return kCentre.x - slot.inward() * d; };
+Track place_track(Room& room, bool on_left, const Run& run) {
   const auto marker = [&](TypeName type, double d) -> Marker& {
-    return room.create<Marker>({at_distance(d), kDeck}, type,
+    return room.create<Marker>({kCentre.x + (on_left ? -d : d), kDeck}, type,
                                Vec2{kMarkerWidth, Platform::kSize.y});
   };
-  const Track track =
-      slot.on_left()
-          ? Track{marker("obj_sensor1j2", seat.outer), marker("obj_sensor2j2", seat.inner)}
-          : Track{marker("obj_sensor4j2", seat.inner), marker("obj_sensor3j2", seat.outer)};
+  if (on_left) return {marker("obj_sensor1j2", run.outer), marker("obj_sensor2j2", run.inner)};
+  return {marker("obj_sensor4j2", run.inner), marker("obj_sensor3j2", run.outer)};
+}
+
+void place_viking(Room& room, Slot slot, const Track& track, double head_start) {
   const double middle = (track.low->position.x + track.high->position.x) / 2;
-  const Vec2 at{middle + seat.head_start * Platform::first_direction(slot), kDeck};
+  const Vec2 at{middle + head_start * Platform::first_direction(slot), kDeck};
   room.create<Platform>(at, slot, track);
   room.create<Viking>(at - Vec2{0, Platform::kSize.y / 2 + Viking::kSoles}, slot);
 }
 
 void place_vikings(Room& room, int players) {
-  for (const Slot slot : slots_in_play(players)) place_viking(room, slot, kSeats.at(slot, players));
+  const Arena& arena = kArenas.at(players - kMinPlayers);
+  const Track left = place_track(room, true, arena.left);
+  const Track right = place_track(room, false, arena.right);
+  for (const Slot slot : slots_in_play(players)) {
+    place_viking(room, slot, slot.on_left() ? left : right, arena.head_starts[slot]);
+  }
 }
 
 }  // namespace

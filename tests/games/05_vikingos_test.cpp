@@ -1,3 +1,6 @@
+#include <cmath>
+#include <iterator>
+
 #include "assets/05_vikingos.h"
 #include "assets/effects.h"
 #include "games/05_vikingos/dead_viking.h"
@@ -144,6 +147,54 @@ TEST(Vikings, PlatformsAndRocksKeepToTheirTracksAndClearOfEachOther) {
       for (const Platform& platform : match.room().all<Platform>()) {
         ASSERT_TRUE(kScreen.grown(-80).contains(platform.position));
       }
+    }
+  }
+}
+
+// Alive and on its platform: a viking in a jump is only passing by.
+bool standing(const Room& room, const Viking& viking) {
+  const auto* platform =
+      room.find<Platform>([&](const Platform& p) { return p.slot() == viking.slot(); });
+  const double deck = platform->position.y - Platform::kSize.y / 2 - Viking::kSoles;
+  return std::abs(viking.position.y - deck) < 1;
+}
+
+// Ten minutes of riding, with nobody pressing and with every seat pressing at random: two vikings
+// may pass each other, but none rides or starts hidden behind another.
+TEST(Vikings, NoVikingRidesHiddenBehindAnother) {
+  constexpr double kBodyWidth = 54;
+  constexpr double kNear = 40;
+  constexpr int kLongestPass = 20;  // frames
+  for (int players = 3; players <= kMaxPlayers; ++players) {
+    for (const bool pressing : {false, true}) {
+      SCOPED_TRACE(testing::Message() << players << " players" << (pressing ? ", pressing" : ""));
+      Match match(kVikings, players, {.seed = static_cast<std::uint64_t>(players)});
+      if (pressing) match.set_pilots(slots_in_play(players), playtest::PilotKind::kBlind);
+      const auto vikings = match.room().all<Viking>();
+      for (auto a = vikings.begin(); a != vikings.end(); ++a) {
+        for (auto b = std::next(a); b != vikings.end(); ++b) {
+          EXPECT_GT(distance(a->position, b->position), kBodyWidth) << a->type() << b->type();
+        }
+      }
+
+      PerSlot<PerSlot<int>> together{};
+      for (int frame = 1; frame <= playtest::kLongestMatch; ++frame) {
+        match.state().puntajeparcial = {};  // nobody is knocked out
+        match.step();
+        for (const Slot a : slots_in_play(players)) {
+          for (const Slot b : slots_in_play(players)) {
+            if (b.number <= a.number) continue;
+            const Viking& one = match.player<Viking>(a.number);
+            const Viking& other = match.player<Viking>(b.number);
+            const bool hidden = standing(match.room(), one) && standing(match.room(), other) &&
+                                distance(one.position, other.position) < kNear;
+            together[a][b] = hidden ? together[a][b] + 1 : 0;
+            ASSERT_LE(together[a][b], kLongestPass)
+                << "slots " << a.number << " and " << b.number << " at frame " << frame;
+          }
+        }
+      }
+      if (pressing) EXPECT_GT(match.heard(snd_lanzarj2), 100);
     }
   }
 }

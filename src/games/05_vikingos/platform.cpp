@@ -33,10 +33,21 @@ Platform::Platform(Slot slot, Track track)
 
 double Platform::first_direction(Slot slot) { return kPlatforms[slot].first_direction; }
 
+// A platform that turns only in its step runs on for a frame after it meets its marker. Its deck
+// reaches a frame's run further at each end, so that it meets the marker a frame sooner: every
+// platform of a track then turns as the others do, and their riders keep the distance they start
+// at instead of drifting together.
+Vec2 Platform::size(Slot slot) {
+  const double overrun = kPlatforms[slot].turns_on_contact ? 0 : kTopSpeed;
+  return kSize + Vec2{2 * overrun, 0};
+}
+
 void Platform::created() {
   sprite = &slot_.sprite(kPlatformSprites);
   depth = 1;
-  add_body({.kind = BodyKind::kKinematic, .shape = Shape::box(kSize.x, kSize.y)});
+  const Vec2 deck = size(slot_);
+  scale.x = deck.x / kSize.x;
+  add_body({.kind = BodyKind::kKinematic, .shape = Shape::box(deck.x, deck.y)});
   if (kPlatforms[slot_].turns_on_contact) senses<Marker>().then(&Platform::turn_at);
 }
 

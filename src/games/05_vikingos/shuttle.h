@@ -24,10 +24,11 @@ inline bool touches(const Instance& instance, const Ref<Marker>& marker) {
   return marker && instance.bounds().overlaps(marker->bounds());
 }
 
+constexpr double kTopSpeed = 5;  // units a frame
+
 // The speed one frame on, as it builds up in the direction of the sign.
 constexpr double accelerated(double speed, double sign) {
   constexpr double kAcceleration = 0.5;
-  constexpr double kTopSpeed = 5;
   return std::clamp(speed + sign * kAcceleration, -kTopSpeed, kTopSpeed);
 }
 
