@@ -194,7 +194,9 @@ TEST(Vikings, NoVikingRidesHiddenBehindAnother) {
           }
         }
       }
-      if (pressing) EXPECT_GT(match.heard(snd_lanzarj2), 100);
+      if (pressing) {
+        EXPECT_GT(match.heard(snd_lanzarj2), 100);
+      }
     }
   }
 }
