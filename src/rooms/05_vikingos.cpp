@@ -54,7 +54,7 @@ constexpr std::array<Arena, kMaxPlayers - kMinPlayers + 1> kArenas{{
     {kOwnSide, kOwnSide, {{130, 130}}},
     {kAcross, kAcross, {{-255, -240, -240}}},
     {kOwnSide, kOwnSide, {{130, 130, 130, 130}}},
-    {kOwnSide, kOwnSide, {{115, 130, 130, -15, -150}}},
+    {kOwnSide, kOwnSide, {{115, -110, -110, -15, -150}}},
     {kOwnSide, kOwnSide, {{115, 115, -15, -15, -150, -150}}},
 }};
 
