@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "assets/27_arana.h"
 #include "effects/prop.h"
 #include "effects/solids.h"
@@ -16,13 +18,27 @@ constexpr double kStartY = 200;
 
 // The spiders keep near the middle, so that the outer ones too see a lance for a second.
 constexpr double kRowWidth = 720;
-// The middle spider of an odd row would climb behind the menu button.
-constexpr double kOddRowShift = 64;
+// Across the menu button, its rim and a spider's legs on either side: a spider held at the top
+// would climb behind the button if it hung any nearer.
+constexpr double kMenuGap = 180;
 
 // Between them these cover every height, thinly enough to leave gaps to dodge into. The ceiling and
 // the floor are covered twice, or a spider could sit the match out there with no skill. What flies
 // above the one or below the other passes unseen.
 constexpr std::array kLauncherHeights{-30.0, 120.0, 275.0, 425.0, 580.0, 730.0};
+
+// The spiders hang in a row, each on its button's side of the menu button, evenly spaced but for a
+// gap under it. The side with more of them sets the spacing, as each side has half the row.
+double hanging_x(Slot slot, int players) {
+  const int on_left = seats_on_left(players);
+  const int most_on_a_side = std::max(on_left, players - on_left);
+  const double spacing = std::min(kRowWidth / players, kRowWidth / 2 / most_on_a_side);
+  const double half_gap = std::max(spacing, kMenuGap) / 2;
+  const int seats_from_gap = seat_in_row(slot, players) - on_left;
+  const double middle = kScreen.centre().x;
+  return seats_from_gap < 0 ? middle - half_gap + (seats_from_gap + 1) * spacing
+                            : middle + half_gap + seats_from_gap * spacing;
+}
 
 }  // namespace
 
@@ -36,9 +52,8 @@ void lay_out(Room& room, int players) {
     room.create<Launcher>({kScreen.left, y}, kFromLeft);
     room.create<Launcher>({kScreen.right, y}, kFromRight);
   }
-  const double middle = kScreen.centre().x + (players % 2) * kOddRowShift;
   for (const Slot slot : slots_in_play(players)) {
-    room.create<Spider>({middle + offset_in_row(slot, players, kRowWidth), kStartY}, slot);
+    room.create<Spider>({hanging_x(slot, players), kStartY}, slot);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "effects/particles.h"
 #include "games/27_arana/lance.h"
 #include "games/27_arana/spider.h"
+#include "match_frame/player_button.h"
 #include "support/match.h"
 
 namespace kandoria::arana {
@@ -30,6 +31,25 @@ TEST(Spider, ClimbsToTheTopWhileHeldAndFallsFromRestWhenLetGo) {
   match.step(300);
   EXPECT_NEAR(spider.position.y, Spider::kHighest, 10);
   EXPECT_NEAR(spider.position.x, x, 0.01);
+}
+
+// Held at the top, a spider hovers about its highest point; none may climb behind the menu button.
+TEST(Spider, NoneHeldAtTheTopTouchesTheMenuButton) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kArana, players);
+    remove_launchers(match);
+    for (const Slot slot : slots_in_play(players)) match.down(slot.number);
+    match.step(240);
+    const Rect menu = match.newest<InGameMenuButton>().sprite_area();
+    for (int frame = 0; frame < 60; ++frame) {
+      match.step();
+      for (const Spider& spider : match.room().all<Spider>()) {
+        ASSERT_LT(spider.position.y, Spider::kHighest + 10) << players;
+        ASSERT_FALSE(spider.sprite_area().overlaps(menu))
+            << players << " players, " << spider.type();
+      }
+    }
+  }
 }
 
 TEST(Spider, EveryLanceCostsAPointEvenDuringTheBlink) {
