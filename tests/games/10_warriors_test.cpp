@@ -1,6 +1,7 @@
 #include "assets/10_warriors.h"
 #include "assets/effects.h"
 #include "games/10_warriors/dead_warrior.h"
+#include "games/10_warriors/obstacles.h"
 #include "games/10_warriors/pendulum.h"
 #include "games/10_warriors/warrior.h"
 #include "support/match.h"
@@ -184,6 +185,26 @@ TEST(Warriors, APendulumHangsStillUntilStruckAndThenSwingsWithoutStretching) {
   }
   EXPECT_GT(furthest, 80);
   EXPECT_GT(match.heard(snd_golpebola1) + match.heard(snd_golpebola2), 0);
+}
+
+// The scenery agrees with itself: a chain hangs clear of the platforms, so what passes behind one
+// does so only while it swings.
+TEST(Warriors, NoPendulumHangsThroughAPlatform) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kWarriors, players);
+    match.step();
+    for (const Pendulum& pendulum : match.room().all<Pendulum>()) {
+      const double half_width = spr_cadena.bounds.width() / 2;
+      const Vec2 root = pendulum.position;
+      const Rect chain{root.x - half_width, root.y, root.x + half_width,
+                       root.y + Pendulum::kLength};
+      for (const Platform& platform : match.room().all<Platform>()) {
+        EXPECT_FALSE(chain.overlaps(platform.sprite_area()))
+            << players << " players: the chain at x " << root.x << " and the platform at x "
+            << platform.position.x;
+      }
+    }
+  }
 }
 
 }  // namespace
