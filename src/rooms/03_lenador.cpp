@@ -32,6 +32,11 @@ constexpr double kHopperLip = 134;  // beyond the farthest log
 constexpr double kChuteTop = 110;
 constexpr double kChuteBottom = 290;
 constexpr double kBoard = 6;
+// A ridge over the mast tips the logs that drop nearest it out to the sides, clear of the menu
+// button above the middle mill. Its boards slope at 45 degrees from the apex, above the room.
+constexpr double kRidgeApex = -18;
+constexpr double kRidgeRun = 50;  // out to each eave, as far as the nearest log drops
+constexpr double kRidgeBoard = 8;
 
 constexpr int kTowerLayer = 1;  // behind the logs
 constexpr int kDeckLayer = 2;
@@ -90,6 +95,10 @@ void place_hopper(Room& room, double x) {
     room.create<Wall>(Vec2{}, Shape::polygon({lip, mouth, mouth + Vec2{side * kBoard, 0},
                                               lip + Vec2{side * kBoard, kBoard}}));
     place_box(room, throat, kChuteTop, throat + side * kBoard, kChuteBottom);
+    const Vec2 apex{x, kRidgeApex};
+    const Vec2 eave{x + side * kRidgeRun, kRidgeApex + kRidgeRun};
+    const Vec2 thickness{0, kRidgeBoard};
+    room.create<Wall>(Vec2{}, Shape::polygon({apex, eave, eave + thickness, apex + thickness}));
   }
   room.create<Prop>({x, 0}, spr_torre, kTowerLayer);
 }

@@ -10,6 +10,7 @@
 #include "games/03_lenador/dead_lumberjack.h"
 #include "games/03_lenador/log.h"
 #include "games/03_lenador/lumberjack.h"
+#include "match_frame/player_button.h"
 #include "support/match.h"
 
 namespace kandoria::lenador {
@@ -198,6 +199,32 @@ TEST(Lumberjack, ACloudFarPastTheEdgeIsReplacedUpwind) {
     const auto& successor = match.newest<CirclingCloud>();
     EXPECT_EQ(successor.type(), wind->type);
     EXPECT_NEAR(successor.position.x, wind->gone_at - wind->way * 2250, 251);
+  }
+}
+
+// Logs drop at the top of the room, beside a mill's mast, and the middle mill stands under the
+// menu button: none may fall behind it.
+TEST(Lumberjack, NoLogFallsBehindTheMenuButton) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kLenador, players);
+    match.step();
+    const auto& menu_button = match.newest<InGameMenuButton>();
+    const Vec2 menu = menu_button.position;
+    const double apart = (menu_button.sprite_area().width() + spr_troncoj3.bounds.width()) / 2;
+    for (const Ramp& ramp : match.room().all<Ramp>()) {
+      for (const double side : {-1.0, 1.0}) {
+        for (const double offset : {kDropOffset.low, 60.0, 75.0, kDropOffset.high}) {
+          match.room().create<Log>({ramp.position.x + side * offset, 0});
+        }
+      }
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+      match.step();
+      for (const Log& log : match.room().all<Log>()) {
+        ASSERT_GT(distance(log.position, menu), apart)
+            << players << " players, a log at " << log.position.x;
+      }
+    }
   }
 }
 
