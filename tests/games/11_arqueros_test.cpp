@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "assets/11_arqueros.h"
 #include "assets/effects.h"
+#include "effects/solids.h"
 #include "games/11_arqueros/archer.h"
 #include "games/11_arqueros/arrow.h"
 #include "games/11_arqueros/dead_archer.h"
@@ -22,6 +27,143 @@ Arrow& shoot_at(Match& match, int slot, double sign = 1) {
   auto& arrow = arrow_at(match, chest - Vec2{sign * 60, 0}, {sign * 20, 0});
   match.step(2);
   return arrow;
+}
+
+// A bow turns 4 degrees a frame, so it has 90 aims, and a charge that shoots runs from 12 to 100.
+constexpr int kAims = 90;
+constexpr int kLeastCharge = 12;
+
+// Where one arrow stopped, and how far from where it started.
+struct Landing {
+  int archer = 0;              // the slot of the archer it stuck into, or 0
+  const Wall* wall = nullptr;  // or the wall nearest to where it stuck
+  double flown = 0;
+  bool lost = false;  // it stuck nowhere
+};
+
+// Looses one arrow at every aim of the shooter's bow, all at one charge. Arrows never touch each
+// other, so they fly together; the scores are put back every frame, so nobody is knocked out.
+std::vector<Landing> volley(Match& match, int shooter, int charge) {
+  const Archer& archer = match.player<Archer>(shooter);
+  struct InFlight {
+    Ref<Arrow> arrow;
+    Vec2 last;
+    double flown;
+    int aim;
+  };
+  std::vector<InFlight> flying;
+  std::vector<Landing> landings(kAims, Landing{.lost = true});
+  for (int aim = 0; aim < kAims; ++aim) {
+    const Angle angle = archer.aim() + archer.turn() * aim;
+    const Vec2 start = archer.position + polar(Archer::kReach, angle);
+    auto& arrow = match.room().create<Arrow>(start, archer.slot());
+    arrow.angle = angle;
+    arrow.velocity = polar(charge * Archer::kImpulsePerCharge / Arrow::kMass, angle);
+    flying.push_back({arrow, start, 0, aim});
+  }
+  for (int frame = 0; frame < 400 && !flying.empty(); ++frame) {
+    match.step();
+    std::erase_if(flying, [](const InFlight& shot) { return !shot.arrow; });
+    for (auto& shot : flying) {
+      shot.flown += distance(shot.last, shot.arrow->position);
+      shot.last = shot.arrow->position;
+    }
+    std::vector<InFlight> landed;
+    std::erase_if(flying, [&](const InFlight& shot) {
+      if (!shot.arrow->stuck()) return false;
+      landed.push_back(shot);
+      return true;
+    });
+    for (auto& shot : landed) {
+      Landing& landing = landings[shot.aim];
+      landing = {.flown = shot.flown};
+      double nearest = 1e9;
+      for (const Wall& wall : match.room().all<Wall>()) {
+        if (wall.distance_to(shot.arrow->position) < nearest) {
+          nearest = wall.distance_to(shot.arrow->position);
+          landing.wall = &wall;
+        }
+      }
+    }
+    // Each point lost goes to the nearest arrow that stuck in this frame.
+    for (const Archer& target : match.room().all<Archer>()) {
+      for (int& score = match.score(target.slot().number); score < 0; ++score) {
+        const auto nearest = std::ranges::min_element(landed, {}, [&](const InFlight& shot) {
+          return landings[shot.aim].archer != 0 ? 1e9
+                                                : distance(shot.arrow->position, target.position);
+        });
+        landings[nearest->aim].archer = target.slot().number;
+        landings[nearest->aim].wall = nullptr;
+      }
+    }
+    for (auto& shot : landed) shot.arrow->remove();
+  }
+  return landings;
+}
+
+// How many of the shooter's shots, one for each aim and charge, stick into each archer.
+std::array<int, kMaxPlayers + 1> hits_of(Match& match, int shooter) {
+  std::array<int, kMaxPlayers + 1> hits{};
+  for (int charge = kLeastCharge; charge <= Archer::kFullCharge; charge += Archer::kChargeStep) {
+    for (const Landing& landing : volley(match, shooter, charge)) ++hits[landing.archer];
+  }
+  return hits;
+}
+
+// Leaves the glade open: only the ground, the trunks and the toadstools.
+void take_down_cover(Match& match) {
+  for (Wall& wall : match.room().all<Wall>()) {
+    if (wall.sprite != &spr_hongo && wall.sprite != &spr_suelo && wall.sprite != nullptr) {
+      wall.remove();
+    }
+  }
+}
+
+// Nothing stands within reach of a bow: an arrow that stops within its first 40 units has fallen
+// back on its own archer or on the toadstool under it.
+TEST(Archers, NothingStandsWithinReachOfABow) {
+  constexpr double kShort = 40;
+  for (const int players : {5}) {
+    Match match(kArchers, players);
+    match.step();
+    for (int shooter = 1; shooter <= players; ++shooter) {
+      const Vec2 stand = match.player<Archer>(shooter).position;
+      for (int charge = kLeastCharge; charge <= Archer::kFullCharge;
+           charge += Archer::kChargeStep) {
+        const auto landings = volley(match, shooter, charge);
+        for (int aim = 0; aim < kAims; ++aim) {
+          const Landing& landing = landings[aim];
+          if (landing.lost || landing.flown >= kShort || landing.archer == shooter) continue;
+          const bool own_toadstool = landing.archer == 0 && landing.wall->sprite == &spr_hongo &&
+                                     distance(landing.wall->position, stand) < Archer::kReach;
+          EXPECT_TRUE(own_toadstool)
+              << players << " players: archer " << shooter << ", aim step " << aim << ", charge "
+              << charge << ", stopped after " << landing.flown << " on archer " << landing.archer;
+        }
+      }
+    }
+  }
+}
+
+// Cover shields, but every archer keeps at least half the shots that hit each other archer in the
+// open glade.
+TEST(Archers, CoverLeavesEveryPairHalfItsShots) {
+  for (const int players : {5}) {
+    Match open(kArchers, players);
+    open.step();
+    take_down_cover(open);
+    Match covered(kArchers, players);
+    covered.step();
+    for (int shooter = 1; shooter <= players; ++shooter) {
+      const auto in_the_open = hits_of(open, shooter);
+      const auto under_cover = hits_of(covered, shooter);
+      for (int target = 1; target <= players; ++target) {
+        if (target == shooter) continue;
+        EXPECT_GE(2 * under_cover[target], in_the_open[target])
+            << players << " players: archer " << shooter << " at archer " << target;
+      }
+    }
+  }
 }
 
 TEST(Archers, TheBowShootsFromTheSixthFrameOfHoldingAndCreaksOnceACharge) {
