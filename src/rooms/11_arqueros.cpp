@@ -24,22 +24,20 @@ constexpr Seating<Vec2> kPlaces{{
     {{{300, 420}, {980, 420}, {640, 260}}},
     {{{250, 520}, {990, 510}, {810, 340}, {500, 290}}},
     {{{402, 515}, {907, 450}, {763, 286}, {601, 280}, {217, 516}}},
-    {{{341, 488}, {928, 461}, {720, 300}, {580, 293}, {200, 440}, {1080, 440}}},
+    {{{360, 503}, {926, 513}, {717, 275}, {567, 280}, {194, 458}, {1078, 437}}},
 }};
 
 // Arrows shot at random rain hardest on the low archers, and aimed ones cross at the high ones.
 // With five or six, a leaf hangs over a low archer, high enough to leave it open to a lob from the
-// side, and a slab of bark may hang beside an archer. Cover hangs out of reach of every bow, so
-// that no arrow is stopped as it leaves, and takes no pair of archers more than half the shots
-// that would hit in the open. Each solid is its picture's box.
+// side. Cover hangs out of reach of every bow, so that no arrow is stopped as it leaves. Each solid
+// is its picture's box.
 struct Cover {
   Vec2 at;
   const Sprite* picture;
 };
 
 constexpr std::array kCoverForFive{Cover{{368, 335}, &spr_hojita}};
-constexpr std::array kCoverForSix{Cover{{361, 281}, &spr_hoja}, Cover{{908, 254}, &spr_hoja},
-                                  Cover{{500, 273}, &spr_corteza}, Cover{{800, 280}, &spr_corteza}};
+constexpr std::array kCoverForSix{Cover{{351, 279}, &spr_hoja}, Cover{{963, 299}, &spr_hoja}};
 
 std::span<const Cover> cover_for(int players) {
   if (players == 5) return kCoverForFive;

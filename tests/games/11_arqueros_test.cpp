@@ -119,11 +119,12 @@ void take_down_cover(Match& match) {
   }
 }
 
-// Nothing stands within reach of a bow: an arrow that stops within its first 40 units has fallen
-// back on its own archer or on the toadstool under it.
-TEST(Archers, NothingStandsWithinReachOfABow) {
+// Nothing hangs within reach of a bow: an arrow that stops within its first 40 units has fallen
+// back on its own archer or its toadstool. With six, a neighbour or its toadstool may stop one too,
+// but never a leaf.
+TEST(Archers, NothingHangsWithinReachOfABow) {
   constexpr double kShort = 40;
-  for (const int players : {5}) {
+  for (const int players : {5, 6}) {
     Match match(kArchers, players);
     match.step();
     for (int shooter = 1; shooter <= players; ++shooter) {
@@ -134,9 +135,10 @@ TEST(Archers, NothingStandsWithinReachOfABow) {
         for (int aim = 0; aim < kAims; ++aim) {
           const Landing& landing = landings[aim];
           if (landing.lost || landing.flown >= kShort || landing.archer == shooter) continue;
-          const bool own_toadstool = landing.archer == 0 && landing.wall->sprite == &spr_hongo &&
-                                     distance(landing.wall->position, stand) < Archer::kReach;
-          EXPECT_TRUE(own_toadstool)
+          const bool on_a_neighbour = landing.archer != 0 || landing.wall->sprite == &spr_hongo;
+          const bool on_its_toadstool = landing.archer == 0 && landing.wall->sprite == &spr_hongo &&
+                                        distance(landing.wall->position, stand) < Archer::kReach;
+          EXPECT_TRUE(players == 5 ? on_its_toadstool : on_a_neighbour)
               << players << " players: archer " << shooter << ", aim step " << aim << ", charge "
               << charge << ", stopped after " << landing.flown << " on archer " << landing.archer;
         }
@@ -147,7 +149,7 @@ TEST(Archers, NothingStandsWithinReachOfABow) {
 
 // Cover shields, but every archer keeps at least half the shots that hit each other archer in the
 // open glade.
-TEST(Archers, CoverLeavesEveryPairHalfItsShots) {
+TEST(Archers, CoverLeavesEveryPairOfFiveHalfItsShots) {
   for (const int players : {5}) {
     Match open(kArchers, players);
     open.step();
