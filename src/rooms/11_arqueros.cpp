@@ -17,14 +17,16 @@ constexpr double kCapTop = -14;
 
 // Where the archers stand, for 2 to 6 players. A cap shields its archer from below, so the high
 // ones stand in the crossfire, while arrows shot at random rain hardest on the low middle of the
-// glade. A bow turns in steps of 4 degrees, on a different grid for each side, and a move of 20
-// units can change how many of its shots hit: sweep again, aimed and at random, after any change.
+// glade. No archer or toadstool stands within reach of another's bow, nor so low that an arrow
+// shot down meets the ground as it leaves. A bow turns in steps of 4 degrees, on a different grid
+// for each side, and a move of 20 units can change how many of its shots hit: sweep again, aimed
+// and at random, after any change.
 constexpr Seating<Vec2> kPlaces{{
     {{{250, 450}, {1030, 450}}},
     {{{300, 420}, {980, 420}, {640, 260}}},
     {{{250, 520}, {990, 510}, {810, 340}, {500, 290}}},
     {{{402, 515}, {907, 450}, {763, 286}, {601, 280}, {217, 516}}},
-    {{{360, 503}, {926, 513}, {717, 275}, {567, 280}, {194, 458}, {1078, 437}}},
+    {{{428, 493}, {857, 468}, {685, 255}, {515, 232}, {192, 493}, {1067, 431}}},
 }};
 
 // Arrows shot at random rain hardest on the low archers, and aimed ones cross at the high ones.
@@ -37,7 +39,7 @@ struct Cover {
 };
 
 constexpr std::array kCoverForFive{Cover{{368, 335}, &spr_hojita}};
-constexpr std::array kCoverForSix{Cover{{351, 279}, &spr_hoja}, Cover{{963, 299}, &spr_hoja}};
+constexpr std::array kCoverForSix{Cover{{400, 360}, &spr_hojita}};
 
 std::span<const Cover> cover_for(int players) {
   if (players == 5) return kCoverForFive;

@@ -119,9 +119,8 @@ void take_down_cover(Match& match) {
   }
 }
 
-// Nothing hangs within reach of a bow: an arrow that stops within its first 40 units has fallen
-// back on its own archer or its toadstool. With six, a neighbour or its toadstool may stop one too,
-// but never a leaf.
+// Nothing stands within reach of a bow: an arrow that stops within its first 40 units has fallen
+// back on its own archer or its toadstool, and never on a leaf, the ground or a neighbour.
 TEST(Archers, NothingHangsWithinReachOfABow) {
   constexpr double kShort = 40;
   for (const int players : {5, 6}) {
@@ -135,10 +134,9 @@ TEST(Archers, NothingHangsWithinReachOfABow) {
         for (int aim = 0; aim < kAims; ++aim) {
           const Landing& landing = landings[aim];
           if (landing.lost || landing.flown >= kShort || landing.archer == shooter) continue;
-          const bool on_a_neighbour = landing.archer != 0 || landing.wall->sprite == &spr_hongo;
           const bool on_its_toadstool = landing.archer == 0 && landing.wall->sprite == &spr_hongo &&
                                         distance(landing.wall->position, stand) < Archer::kReach;
-          EXPECT_TRUE(players == 5 ? on_its_toadstool : on_a_neighbour)
+          EXPECT_TRUE(on_its_toadstool)
               << players << " players: archer " << shooter << ", aim step " << aim << ", charge "
               << charge << ", stopped after " << landing.flown << " on archer " << landing.archer;
         }
@@ -149,8 +147,8 @@ TEST(Archers, NothingHangsWithinReachOfABow) {
 
 // Cover shields, but every archer keeps at least half the shots that hit each other archer in the
 // open glade.
-TEST(Archers, CoverLeavesEveryPairOfFiveHalfItsShots) {
-  for (const int players : {5}) {
+TEST(Archers, CoverLeavesEveryPairHalfItsShots) {
+  for (const int players : {5, 6}) {
     Match open(kArchers, players);
     open.step();
     take_down_cover(open);
