@@ -7,6 +7,7 @@
 #include "games/22_vaqueros/cowboy.h"
 #include "games/22_vaqueros/obstacle_spawner.h"
 #include "games/22_vaqueros/obstacles.h"
+#include "match_frame/player_button.h"
 #include "support/match.h"
 
 namespace kandoria::vaqueros {
@@ -140,9 +141,10 @@ TEST(Cowboys, NoObstacleCanStandOnACowboyAndNoRingPassesUnderTheMenu) {
                 std::max(ground.bottom, kArea.bottom + box.bottom)};
     }
   }
-  constexpr Rect kMenuButton{608, 0, 672, 64};
   for (int players = 2; players <= 6; ++players) {
     EmptyStreet match(players);
+    match.step();  // the menu button joins in the first frame
+    const Rect menu = match.newest<InGameMenuButton>().sprite_area();
     Random hand(players);
     for (int i = 0; i < 800; ++i) {
       match.state().puntajeparcial = {};
@@ -151,7 +153,7 @@ TEST(Cowboys, NoObstacleCanStandOnACowboyAndNoRingPassesUnderTheMenu) {
         ASSERT_FALSE(cowboy.bounds().overlaps(ground)) << players << " " << cowboy.type();
         // Over his hat, 5 to one side or the other, by the way he faces.
         const Rect ring = Rect::around(cowboy.position - Vec2{0, 75}, {46, 36});
-        ASSERT_FALSE(ring.overlaps(kMenuButton)) << players << " " << cowboy.type();
+        ASSERT_FALSE(ring.overlaps(menu)) << players << " " << cowboy.type();
       }
     }
   }
