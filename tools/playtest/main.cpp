@@ -40,6 +40,12 @@ int run(int argc, char** argv) {
                    "game: each game's own pilot; blind: random presses, every seat alike")
       ->transform(CLI::CheckedTransformer(std::map<std::string, PilotKind>{
           {"game", PilotKind::kGame}, {"blind", PilotKind::kBlind}}));
+  sweep_command
+      ->add_option("--temper", matches.temper,
+                   "The blind pilot's: taps (mostly under half a second), holds (taps and holds "
+                   "of up to two seconds) or long (mostly holds of one to two seconds)")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, Temper>{
+          {"taps", Temper::kTaps}, {"holds", Temper::kHolds}, {"long", Temper::kLong}}));
 
   app.add_subcommand("bench", "Time a frame full of particles");
   CLI11_PARSE(app, argc, argv);

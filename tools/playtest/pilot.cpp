@@ -20,8 +20,32 @@ constexpr int kLongestDrumRest = 8;
 constexpr int kShortestRest = 3;
 constexpr int kLongestRest = 90;
 constexpr int kLongestTap = 6;
-constexpr int kShortestHold = 10;
-constexpr int kLongestHold = 120;
+
+// Chances are `in` of `out`.
+struct Odds {
+  int in;
+  int out;
+};
+
+struct TemperTiming {
+  Odds drumming;  // for each new mood
+  Odds tapping;   // for each press outside drumming; the others are holds
+  int shortest_hold;
+  int longest_hold;
+};
+
+constexpr TemperTiming timing_of(Temper temper) {
+  switch (temper) {
+    case Temper::kTaps:
+      return {.drumming = {1, 3}, .tapping = {1, 2}, .shortest_hold = 10, .longest_hold = 30};
+    case Temper::kLong:
+      return {.drumming = {0, 3}, .tapping = {1, 4}, .shortest_hold = 40, .longest_hold = 120};
+    case Temper::kHolds: break;
+  }
+  return {.drumming = {1, 3}, .tapping = {1, 2}, .shortest_hold = 10, .longest_hold = 120};
+}
+
+bool comes_up(Random& random, Odds odds) { return random.whole(1, odds.out) <= odds.in; }
 
 }  // namespace
 
@@ -55,9 +79,10 @@ bool Pilot::mash() {
 }
 
 bool BlindPilot::operate() {
+  const TemperTiming timing = timing_of(temper_);
   if (--frames_of_mood_ <= 0) {
     frames_of_mood_ = random().whole(kShortestMood, kLongestMood);
-    drumming_ = random().one_in(3);
+    drumming_ = comes_up(random(), timing.drumming);
   }
   if (frames_left_ > 0) {
     --frames_left_;
@@ -70,10 +95,10 @@ bool BlindPilot::operate() {
         down_ ? random().whole(1, kLongestDrumBeat) : random().whole(2, kLongestDrumRest);
   } else if (!down_) {
     frames_left_ = random().whole(kShortestRest, kLongestRest);
-  } else if (random().one_in(2)) {
+  } else if (comes_up(random(), timing.tapping)) {
     frames_left_ = random().whole(1, kLongestTap);
   } else {
-    frames_left_ = random().whole(kShortestHold, kLongestHold);
+    frames_left_ = random().whole(timing.shortest_hold, timing.longest_hold);
   }
   --frames_left_;
   return down_;

@@ -10,6 +10,10 @@
 
 namespace kandoria::playtest {
 
+// How a pilot that sees nothing presses: quick taps and short holds, a mix of taps and holds of up
+// to two seconds, or mostly long holds.
+enum class Temper { kTaps, kHolds, kLong };
+
 // Plays one seat of one match as a person does. A game's pilot says what it wants, from no more
 // than the screen shows; this class supplies the imperfect hand, which is 0 to 4 frames late,
 // presses at most 7 times a second and sometimes lapses.
@@ -19,6 +23,7 @@ class Pilot {
     const Room& room;
     Slot slot;
     std::uint64_t seed;
+    Temper temper = Temper::kHolds;  // for a pilot that has none of its own
   };
 
   explicit Pilot(const Seat& seat) : room_(seat.room), slot_(seat.slot), random_(seat.seed) {}
@@ -66,16 +71,17 @@ class Pilot {
 };
 
 // Sees nothing and plays every seat alike: presses at random moments and holds for a random while,
-// now drumming, now tapping, now holding long. Under it, where a seat stands is all that tells
-// seats apart.
+// now drumming, now tapping, now holding, as its temper has it. Under it, where a seat stands is
+// all that tells seats apart.
 class BlindPilot final : public Pilot {
  public:
-  using Pilot::Pilot;
+  explicit BlindPilot(const Seat& seat) : Pilot(seat), temper_(seat.temper) {}
   bool operate() override;
 
  private:
   bool wants_button_down() override { return false; }
 
+  Temper temper_;
   bool down_ = false;
   int frames_left_ = 0;  // until the button changes
   bool drumming_ = false;

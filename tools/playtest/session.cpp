@@ -60,8 +60,9 @@ void Session::play(int game_number, int players) {
   engine_.change_room();
 }
 
-void Session::set_pilots(std::span<const Slot> slots, PilotKind kind) {
+void Session::set_pilots(std::span<const Slot> slots, PilotKind kind, Temper temper) {
   pilot_kind_ = kind;
+  temper_ = temper;
   for (const Slot slot : kSlots) piloted_[slot] = std::ranges::find(slots, slot) != slots.end();
   seat_pilots();
 }
@@ -72,7 +73,7 @@ void Session::seat_pilots() {
   for (const Slot slot : kSlots) {
     if (pilots_[slot]) input().key_up(slot.key());
     const bool seated = piloted_[slot] && slot.number <= state().jugadores;
-    pilots_[slot] = seated && make ? make({room(), slot, pilot_seeds_.bits()}) : nullptr;
+    pilots_[slot] = seated && make ? make({room(), slot, pilot_seeds_.bits(), temper_}) : nullptr;
   }
 }
 

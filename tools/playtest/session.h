@@ -42,8 +42,10 @@ class Session {
   // Enters a game's room with no frame run, once the menu has been reached.
   void play(int game_number, int players);
 
-  // These slots are played by a pilot while a game is on, and the others are not.
-  void set_pilots(std::span<const Slot> slots, PilotKind kind = PilotKind::kGame);
+  // These slots are played by a pilot while a game is on, and the others are not. The temper is
+  // the blind pilot's.
+  void set_pilots(std::span<const Slot> slots, PilotKind kind = PilotKind::kGame,
+                  Temper temper = Temper::kHolds);
 
  private:
   void seat_pilots();
@@ -57,6 +59,7 @@ class Session {
   Random pilot_seeds_;
   PerSlot<bool> piloted_;
   PilotKind pilot_kind_ = PilotKind::kGame;
+  Temper temper_ = Temper::kHolds;
   PerSlot<std::unique_ptr<Pilot>> pilots_;
   std::int64_t pilots_visit_ = 0;
 };

@@ -21,11 +21,12 @@ struct Outcome {
   std::string fault;
 };
 
-Outcome play_match(int game_number, int players, int seed, PilotKind pilot) {
+Outcome play_match(int game_number, int players, int seed, const SweepOptions& options) {
+  const PilotKind pilot = options.pilot;
   Session session({.seed = static_cast<std::uint64_t>(seed)});
   session.run_to_menu();
   session.play(game_number, players);
-  session.set_pilots(slots_in_play(players), pilot);
+  session.set_pilots(slots_in_play(players), pilot, options.temper);
 
   Outcome outcome;
   bool over = false;
@@ -65,7 +66,7 @@ std::vector<Outcome> play_matches(int game_number, int players, const SweepOptio
   for (std::thread& worker : workers) {
     worker = std::thread([&] {
       for (int i = next++; i < seeds; i = next++) {
-        outcomes[i] = play_match(game_number, players, options.first_seed + i, options.pilot);
+        outcomes[i] = play_match(game_number, players, options.first_seed + i, options);
       }
     });
   }
