@@ -53,6 +53,9 @@ class Instance {
 
   [[nodiscard]] TypeName type() const { return type_; }
   [[nodiscard]] std::int64_t id() const { return id_; }
+  // The frame of its room in which it was made (0 before the first), and where.
+  [[nodiscard]] int birth_frame() const { return birth_frame_; }
+  [[nodiscard]] Vec2 birthplace() const { return birthplace_; }
   [[nodiscard]] double speed() const { return velocity.length(); }
   void set_scale(double both) { scale = {both, both}; }
 
@@ -161,6 +164,8 @@ class Instance {
   FamilySet families_ = 0;
   FamilySet collides_with_ = 0;
   std::int64_t id_ = 0;
+  int birth_frame_ = 0;
+  Vec2 birthplace_;
   Room* room_ = nullptr;
   TypeName type_;
   std::vector<ContactRule> contact_rules_;

@@ -36,6 +36,8 @@ bool Room::circle_free(Vec2 centre, double radius) const {
 Instance& Room::adopt(std::unique_ptr<Instance> instance, Vec2 at) {
   instance->room_ = this;
   instance->id_ = engine_.next_instance_id();
+  instance->birth_frame_ = frames_run_;
+  instance->birthplace_ = at;
   instance->position = at;
   Instance& added = population_.add(std::move(instance));
   added.created();
