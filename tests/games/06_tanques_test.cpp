@@ -22,7 +22,7 @@ class Tanks : public testing::Test, public Match {
   }
 
   Shell& shoot(Vec2 from, Angle way) {
-    auto& shell = room().create<Shell>(from, way);
+    auto& shell = room().create<Shell>(from, way, Slot{1});
     shell.body().apply_impulse(polar(Shell::kImpulse, way));
     return shell;
   }

@@ -5,6 +5,7 @@
 #include "effects/sound_groups.h"
 #include "games/03_lenador/dead_lumberjack.h"
 #include "games/03_lenador/log.h"
+#include "games/kit/ledger.h"
 
 namespace kandoria::lenador {
 namespace {
@@ -79,8 +80,8 @@ void Lumberjack::feel_for_the_ground() {
   }
 }
 
-void Lumberjack::hit() {
-  --score();
+void Lumberjack::hit(const Log& log) {
+  cost_a_point(*this, log, kNobody);
   blink_.start(kBlinkFrames);
 }
 

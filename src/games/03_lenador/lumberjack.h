@@ -5,6 +5,8 @@
 
 namespace kandoria::lenador {
 
+class Log;
+
 // Can only jump straight up. Every log that touches it costs a point.
 class Lumberjack final : public Contender {
  public:
@@ -20,7 +22,7 @@ class Lumberjack final : public Contender {
   void draw(Canvas& canvas) override;
 
   void feel_for_the_ground();
-  void hit();
+  void hit(const Log& log);
   void topple();
   void draw_marker(Canvas& canvas) const;
 

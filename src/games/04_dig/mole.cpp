@@ -6,6 +6,7 @@
 #include "effects/decals.h"
 #include "effects/prop.h"
 #include "games/04_dig/ball.h"
+#include "games/kit/ledger.h"
 
 namespace kandoria::dig {
 namespace {
@@ -85,7 +86,7 @@ void Mole::hit_by(Ball& ball) {
   if (agachado || !ball.puedolastimar) return;
   play(snd_hachasedestruye);
   play(kSqueaks);
-  --score();
+  cost_a_point(*this, ball, kNobody);
   blink_.start(kMoles[slot()].blink_frames);
   ball.puedolastimar = false;
 }

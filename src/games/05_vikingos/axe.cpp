@@ -68,7 +68,7 @@ void Axe::step() {
 }
 
 void Axe::strike_thrower(Player& thrower) {
-  static_cast<Viking&>(thrower).lose_a_point();
+  static_cast<Viking&>(thrower).lose_a_point(*this);
   burst(room(), obj_particulas, kShards, sprite_area(),
         {&spr_part_humo1, &spr_part_humo2, &spr_part_madera1});
   remove();

@@ -6,6 +6,7 @@
 #include "games/05_vikingos/dead_viking.h"
 #include "games/05_vikingos/platform.h"
 #include "games/kit/bar.h"
+#include "games/kit/ledger.h"
 
 namespace kandoria::vikingos {
 namespace {
@@ -133,15 +134,15 @@ void Viking::rearm() {
   if (state().juego) play(snd_recarga1j2);
 }
 
-void Viking::lose_a_point() {
-  --score();
+void Viking::lose_a_point(const Axe& axe) {
+  cost_a_point(*this, axe, axe.slot());
   blink_.start(kBlinkFrames);
   play(snd_enelblancoj2);
   play(kCrySounds);
 }
 
 void Viking::hit_by(Axe& axe) {
-  lose_a_point();
+  lose_a_point(axe);
   axe.remove();
 }
 

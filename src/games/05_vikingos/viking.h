@@ -20,7 +20,7 @@ class Viking final : public Contender {
   [[nodiscard]] Vec2 hand() const;
   [[nodiscard]] Vec2 throw_impulse(double charge) const;
 
-  void lose_a_point();
+  void lose_a_point(const Axe& axe);
 
  private:
   void created() override;

@@ -7,6 +7,7 @@
 #include "games/06_tanques/arena.h"
 #include "games/06_tanques/tank.h"
 #include "games/06_tanques/traces.h"
+#include "games/kit/ledger.h"
 #include "match_frame/player_button.h"
 
 namespace kandoria::tanques {
@@ -82,7 +83,7 @@ void Shell::set_off(Barrel& barrel) {
 
 void Shell::hit(Tank& tank) {
   play(snd_impactoblancoj7);
-  --tank.score();
+  cost_a_point(tank, *this, firer_);
   tank.velocity += velocity * kKnockBack;
   remove();
   burst(room(), obj_particulas, 10, sprite_area(), {&spr_part_humo1, &tank.scrap()});

@@ -8,12 +8,13 @@ class Barrel;
 class Bush;
 class Tank;
 
-// Belongs to nobody: it bounces a few times, and costs a point to any tank that it touches.
+// Belongs to nobody: it bounces a few times, and costs a point to any tank that it touches. The
+// ledger still books its firer.
 class Shell final : public Actor {
  public:
   static constexpr double kImpulse = 600;
 
-  explicit Shell(Angle heading) : Actor("obj_proyectilj7") { angle = heading; }
+  Shell(Angle heading, Slot firer) : Actor("obj_proyectilj7"), firer_(firer) { angle = heading; }
 
  private:
   void created() override;
@@ -27,6 +28,7 @@ class Shell final : public Actor {
   void set_off(Barrel& barrel);
   void hit(Tank& tank);
 
+  Slot firer_;
   int golpes = 0;  // frames of contact with what it bounces on
   Vec2 previous_position_;
   Alarm smoke_{*this, &Shell::smoke};

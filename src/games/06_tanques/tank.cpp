@@ -10,6 +10,7 @@
 #include "games/06_tanques/shell.h"
 #include "games/06_tanques/traces.h"
 #include "games/kit/blast_rule.h"
+#include "games/kit/ledger.h"
 #include "games/kit/shadow.h"
 #include "match_frame/player_button.h"
 
@@ -121,7 +122,7 @@ void Tank::step() {
 
 void Tank::end_step() {
   if (const Blast* blast = blast_hurting<Explosion>(*this)) {
-    --score();
+    cost_a_point(*this, *blast, kNobody);
     throw_back(*this, blast->position, kBlastImpulse);
   }
 }
@@ -145,7 +146,7 @@ void Tank::show_charge() {
 }
 
 void Tank::fire() {
-  auto& shell = create<Shell>(position + polar(kMuzzleDistance, angle), angle);
+  auto& shell = create<Shell>(position + polar(kMuzzleDistance, angle), angle, slot());
   shell.body().apply_impulse(polar(Shell::kImpulse, angle));
   body().apply_impulse(-polar(kRecoil, angle));
   contador = 0;
@@ -170,7 +171,7 @@ void Tank::shed_scraps(int count) const {
 }
 
 void Tank::ram(Barrel& barrel) {
-  --score();
+  cost_a_point(*this, barrel, kNobody);
   throw_back(*this, barrel.position, kBarrelImpulse);
   barrel.remove();
 }

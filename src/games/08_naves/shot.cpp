@@ -5,6 +5,7 @@
 #include "effects/animations.h"
 #include "effects/particles.h"
 #include "games/08_naves/ship.h"
+#include "games/kit/ledger.h"
 #include "match_frame/player_button.h"
 #include "match_frame/win_screen.h"
 
@@ -26,7 +27,9 @@ class ShotBlast final : public OneShot {
 
 }  // namespace
 
-Shot::Shot(Slot firer) : Actor(kShotTypes[firer]) { sprite = &firer.sprite(kShotSprites); }
+Shot::Shot(Slot firer) : Actor(kShotTypes[firer]), firer_(firer) {
+  sprite = &firer.sprite(kShotSprites);
+}
 
 void Shot::created() {
   add_body({.shape = Shape::circle(kRadius),
@@ -49,7 +52,7 @@ void Shot::removed() {
 }
 
 void Shot::hit(Ship& ship) {
-  --ship.score();
+  cost_a_point(ship, *this, firer_);
   play(snd_enelblancoj8);
   burst(room(), obj_particulas, kSparks, sprite_area(),
         {&ship.slot().sprite(kColourParticles), &spr_part_humo1, &spr_part_neutra});

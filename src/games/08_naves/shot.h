@@ -23,6 +23,8 @@ class Shot final : public Actor {
   void hit(Ship& ship);
   void ricochet();
 
+  Slot firer_;
+
   Alarm show_{*this, [this] { visible = true; }};
 };
 

@@ -105,14 +105,14 @@ void Mace::end_step() {
 bool Mace::far_outside() const { return distance_to(kScreen.centre()) > kFarOutside; }
 
 void Mace::strike(Warrior& rival) {
-  rival.lose_a_point();
+  rival.lose_a_point(*this);
   burst(room(), obj_particulas, kShards, sprite_area(),
         {&spr_part_humo1, &spr_part_neutra, &rival.slot().sprite(kColourParticles)});
   remove();
 }
 
 void Mace::strike_thrower(Player& thrower) {
-  static_cast<Warrior&>(thrower).lose_a_point();
+  static_cast<Warrior&>(thrower).lose_a_point(*this);
   burst(room(), obj_particulas, kShards, sprite_area(),
         {&spr_part_humo1, &spr_part_humo2, &slot().sprite(kColourParticles)});
   remove();

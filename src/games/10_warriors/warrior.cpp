@@ -4,6 +4,7 @@
 #include "assets/effects.h"
 #include "games/10_warriors/dead_warrior.h"
 #include "games/kit/bar.h"
+#include "games/kit/ledger.h"
 
 namespace kandoria::warriors {
 namespace {
@@ -75,8 +76,8 @@ void Warrior::step() {
   if (!thrown_) listo = true;
 }
 
-void Warrior::lose_a_point() {
-  --score();
+void Warrior::lose_a_point(const Mace& mace) {
+  cost_a_point(*this, mace, mace.slot());
   play(snd_enelblancoj2);
   blink_.start(kBlinkFrames);
 }

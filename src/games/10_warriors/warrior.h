@@ -22,7 +22,7 @@ class Warrior final : public Contender {
   [[nodiscard]] Angle aim() const { return rotacion; }
   [[nodiscard]] Angle swing() const;  // each frame
 
-  void lose_a_point();
+  void lose_a_point(const Mace& mace);
 
  private:
   void created() override;

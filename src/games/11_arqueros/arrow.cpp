@@ -7,6 +7,7 @@
 #include "effects/solids.h"
 #include "effects/sound_groups.h"
 #include "games/11_arqueros/archer.h"
+#include "games/kit/ledger.h"
 
 namespace kandoria::arqueros {
 namespace {
@@ -76,7 +77,7 @@ void Arrow::strike_wall(Instance& wall) {
 
 void Arrow::strike(Archer& archer) {
   if (!clavada) {
-    --archer.score();
+    cost_a_point(archer, *this, slot_);
     play(snd_enelblancoj2);
     stick_in(archer);
     play(kHitSounds);

@@ -7,6 +7,7 @@
 #include "games/12_swords/dead_fighter.h"
 #include "games/12_swords/limit.h"
 #include "games/12_swords/sword.h"
+#include "games/kit/ledger.h"
 #include "runtime/flourish.h"
 
 namespace kandoria::swords {
@@ -67,7 +68,7 @@ void Fighter::step() {
 }
 
 void Fighter::hit_by(Sword& sword) {
-  --score();
+  cost_a_point(*this, sword, sword.slot());
   burst(room(), obj_particulaslentas, kShards, sword.sprite_area(),
         {&spr_part_humo1, &spr_part_neutra, &slot().sprite(kColourParticles)});
   sword.remove();

@@ -7,6 +7,7 @@
 #include "games/16_paintball/barrels.h"
 #include "games/16_paintball/obstacles.h"
 #include "games/16_paintball/shooter.h"
+#include "games/kit/ledger.h"
 #include "match_frame/player_button.h"
 
 namespace kandoria::paintball {
@@ -81,7 +82,7 @@ void Ball::stop_in(Bush& bush) {
 
 void Ball::hit(Shooter& player) {
   play(snd_aguaj1j12);
-  --player.score();
+  cost_a_point(player, *this, owner_);
   player.velocity += velocity * kKnockBack;
   remove();
 }

@@ -10,6 +10,7 @@
 #include "games/16_paintball/barrels.h"
 #include "games/16_paintball/remains.h"
 #include "games/kit/blast_rule.h"
+#include "games/kit/ledger.h"
 #include "games/kit/shadow.h"
 #include "match_frame/player_button.h"
 
@@ -161,21 +162,21 @@ void Shooter::flinch() {
 
 void Shooter::suffer(const Blast* blast, double impulse) {
   if (blast == nullptr) return;
-  lose_point();
+  lose_point(*blast);
   throw_back(*this, blast->position, impulse);
 }
 
 void Shooter::breathe_poison() {
   const auto* source = room().nearest<PoisonSource>(position);
   if (source == nullptr || distance_to(source->position) > PoisonSource::kReach) return;
-  if (melastima.try_start(kPoisonGrace)) lose_point();
+  if (melastima.try_start(kPoisonGrace)) lose_point(*source);
 }
 
-void Shooter::lose_point() {
+void Shooter::lose_point(const Instance& cause) {
   play(kHitSounds);
   visible = false;
   reappear_.set(kBlinkFrames);
-  --score();
+  cost_a_point(*this, cause, kNobody);
 }
 
 void Shooter::kick_up_dirt() {

@@ -32,7 +32,7 @@ class Shooter final : public Contender {
   void flinch();
   void suffer(const Blast* blast, double impulse);
   void breathe_poison();
-  void lose_point();
+  void lose_point(const Instance& cause);
   void kick_up_dirt();
 
   static constexpr int kDirtFrames = 15;

@@ -3,6 +3,8 @@
 #include "assets/17_sapitos.h"
 #include "assets/effects.h"
 #include "effects/animations.h"
+#include "games/17_sapitos/insect.h"
+#include "games/kit/ledger.h"
 
 namespace kandoria::sapitos {
 namespace {
@@ -72,7 +74,8 @@ void Frog::swallow_fly() {
   look_normal();
 }
 
-void Frog::swallow_rocket() {
+void Frog::swallow_rocket(const Insect& rocket) {
+  book_points_lost(*this, rocket, kNobody, score());
   score() = 0;
   sprite = &spr_sapo_aturdido;
   recover_.set(kStunFrames);

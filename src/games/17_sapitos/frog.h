@@ -5,6 +5,8 @@
 
 namespace kandoria::sapitos {
 
+class Insect;
+
 // Stays where its frog shot it, for a moment. The insects notice it, not it them.
 class Tongue final : public Actor {
  public:
@@ -29,7 +31,7 @@ class Frog final : public Player {
   [[nodiscard]] Tongue* tongue() const { return tongue_.get(); }
 
   void swallow_fly();
-  void swallow_rocket();
+  void swallow_rocket(const Insect& rocket);
 
  private:
   void created() override;

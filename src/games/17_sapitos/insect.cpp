@@ -61,7 +61,7 @@ void Insect::pull_in() {
   if (fly()) {
     pegada->swallow_fly();
   } else {
-    pegada->swallow_rocket();
+    pegada->swallow_rocket(*this);
   }
   remove();
 }

@@ -5,6 +5,7 @@
 
 #include "assets/18_spring.h"
 #include "assets/effects.h"
+#include "games/kit/ledger.h"
 
 namespace kandoria::spring {
 namespace {
@@ -91,6 +92,7 @@ void Agent::land_on(const Platform& platform) {
 }
 
 void Agent::start_over(const ScoringSolid& lava) {
+  book_points_lost(*this, lava, kNobody, score() - lava.puntaje);
   create<Agent>({mix, miy}, slot());
   score() = lava.puntaje;
   play(snd_muertej8);

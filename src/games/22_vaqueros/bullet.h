@@ -22,6 +22,9 @@ class Bullet final : public Actor {
   // Once they have come apart, they meet like any two bullets.
   void split_off(Vec2 at, Vec2 new_velocity);
 
+  // Its shooter's, and that of every bullet split from it.
+  [[nodiscard]] Slot kind() const { return kind_; }
+
  private:
   void created() override;
   void removed() override;

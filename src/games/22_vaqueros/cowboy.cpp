@@ -7,6 +7,7 @@
 #include "effects/sound_groups.h"
 #include "games/22_vaqueros/bullet.h"
 #include "games/22_vaqueros/turn_marker.h"
+#include "games/kit/ledger.h"
 #include "games/kit/reload_ring.h"
 
 namespace kandoria::vaqueros {
@@ -109,7 +110,7 @@ void Cowboy::reload() {
 
 void Cowboy::hit_by(Bullet& bullet) {
   blink_.start(kBlinkFrames);
-  --score();
+  cost_a_point(*this, bullet, bullet.kind());
   play(kHitSounds);
   bullet.remove();
 }

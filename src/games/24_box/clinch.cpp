@@ -2,6 +2,7 @@
 
 #include "assets/24_box.h"
 #include "games/24_box/boxer.h"
+#include "games/kit/ledger.h"
 
 namespace kandoria::box {
 namespace {
@@ -59,7 +60,7 @@ void Boxer::lose_to(Boxer& winner) {
   aturdido = true;
   enemigo = {};
   body().apply_impulse(polar(kPushImpulse, direction(winner.position, position)));
-  --score();
+  cost_a_point(*this, winner, winner.slot());
   stun_end_.set(kStunFrames);
 
   winner.vida = kFullHealth;

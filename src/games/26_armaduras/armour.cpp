@@ -4,6 +4,7 @@
 #include "assets/effects.h"
 #include "games/26_armaduras/ball.h"
 #include "games/26_armaduras/wreck.h"
+#include "games/kit/ledger.h"
 #include "games/kit/reload_ring.h"
 
 namespace kandoria::armaduras {
@@ -45,7 +46,7 @@ void Armour::pressed() {
   play(snd_lanzarj2);
   sprite = &slot().sprite(kStrikingSprites);
   frame = 0;
-  create<StrikeBox>(position + Vec2{kStrikeReach * slot().inward(), 0});
+  create<StrikeBox>(position + Vec2{kStrikeReach * slot().inward(), 0}, slot());
   puedoatacar = 0;
 }
 
@@ -63,9 +64,9 @@ void Armour::animation_ended() {
   if (sprite == &slot().sprite(kStrikingSprites)) stand_guard();
 }
 
-void Armour::take_hit() {
+void Armour::take_hit(const Ball& ball) {
   sprite = &slot().sprite(kHurtSprites);
-  --score();
+  cost_a_point(*this, ball, ball.striker());
   recover_.set(kHurtFrames);
 }
 
@@ -78,7 +79,7 @@ void Armour::draw(Canvas& canvas) {
                         charged(), static_cast<double>(puedoatacar) * kFullRing / kFullCharge);
 }
 
-StrikeBox::StrikeBox() : Zone("obj_destructor_bala", kStrikeSize) {}
+StrikeBox::StrikeBox(Slot striker) : Zone("obj_destructor_bala", kStrikeSize), striker_(striker) {}
 
 void StrikeBox::created() {
   Zone::created();

@@ -5,6 +5,8 @@
 
 namespace kandoria::armaduras {
 
+class Ball;
+
 // Stands at its side of the hall. Each ball that reaches it costs a point; a press strikes at the
 // space in front of it, at most once a second.
 class Armour final : public Contender {
@@ -22,7 +24,7 @@ class Armour final : public Contender {
   void animation_ended() override;
   void draw(Canvas& canvas) override;
 
-  void take_hit();
+  void take_hit(const Ball& ball);
   void stand_guard();
 
   int puedoatacar = kFullCharge;
@@ -33,11 +35,14 @@ class Armour final : public Contender {
 // The reach of a strike, which sends back any ball for as long as it lasts.
 class StrikeBox final : public Zone {
  public:
-  StrikeBox();
+  explicit StrikeBox(Slot striker);
+
+  [[nodiscard]] Slot striker() const { return striker_; }
 
  private:
   void created() override;
 
+  Slot striker_;
   Alarm expiry_{*this, &Instance::remove};
 };
 

@@ -44,8 +44,8 @@ double Ball::free_flight() const {
   return velocidad;
 }
 
-void Ball::fly_back() {
-  create<Ball>(position, -heading_).velocidad *= kStruckSpeedUp;
+void Ball::fly_back(const StrikeBox& box) {
+  create<Ball>(position, -heading_, box.striker()).velocidad *= kStruckSpeedUp;
   create<GlowBurst>(position);
   remove();
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "state/actor.h"
 
 namespace kandoria::armaduras {
+
+class StrikeBox;
 
 struct BallSpeed {
   double velocidadbolas = 6;  // the base speed of new balls
@@ -20,9 +24,14 @@ class BallSpeedController final : public Actor {
 // Flies level until it breaks on an armour, or a strike swaps it for a faster one going back.
 class Ball final : public Actor {
  public:
-  // The heading is -1 for left and 1 for right.
-  explicit Ball(double heading)
-      : Actor(heading < 0 ? "obj_bolaj26" : "obj_bolaj26_2"), heading_(heading) {}
+  // The heading is -1 for left and 1 for right. A flyer's ball is nobody's, and a struck one its
+  // striker's.
+  explicit Ball(double heading, std::optional<Slot> striker = {})
+      : Actor(heading < 0 ? "obj_bolaj26" : "obj_bolaj26_2"),
+        heading_(heading),
+        striker_(striker) {}
+
+  [[nodiscard]] std::optional<Slot> striker() const { return striker_; }
 
  private:
   void created() override;
@@ -30,10 +39,11 @@ class Ball final : public Actor {
   void outside_room() override { remove(); }
 
   [[nodiscard]] double free_flight() const;
-  void fly_back();
+  void fly_back(const StrikeBox& box);
   void burst();
 
   double heading_;
+  std::optional<Slot> striker_;
   double velocidad = 0;
 };
 

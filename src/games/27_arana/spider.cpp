@@ -5,6 +5,7 @@
 #include "effects/solids.h"
 #include "effects/sound_groups.h"
 #include "games/27_arana/lance.h"
+#include "games/kit/ledger.h"
 
 namespace kandoria::arana {
 namespace {
@@ -71,7 +72,7 @@ void Spider::hit_by(Lance& lance) {
   if (!state().juego) return;
   play(snd_muertej8);
   play(kHurtSounds);
-  --score();
+  cost_a_point(*this, lance, kNobody);
   lance.remove();
   blink_.start(kBlinkFrames);
 }

@@ -1,0 +1,27 @@
+#include "games/kit/ledger.h"
+
+namespace kandoria {
+
+void cost_a_point(Player& victim, const Instance& cause, std::optional<Slot> owner) {
+  --victim.score();
+  book_points_lost(victim, cause, owner, 1);
+}
+
+void book_points_lost(const Player& victim, const Instance& cause, std::optional<Slot> owner,
+                      int points) {
+  if (points <= 0) return;
+  const int age = victim.room().frames_run() - cause.birth_frame();
+  const Vec2 back_to_birth = cause.birthplace() - cause.position;
+  const bool born_touching = age <= kBirthInSightFrames &&
+                             (cause.has_outline() ? cause.overlaps(victim, back_to_birth)
+                                                  : victim.bounds().contains(cause.birthplace()));
+  victim.room().shared<Ledger>().book({.victim = victim.slot(),
+                                       .points = points,
+                                       .cause = cause.type(),
+                                       .owner = owner,
+                                       .age = age,
+                                       .distance = back_to_birth.length(),
+                                       .born_touching = born_touching});
+}
+
+}  // namespace kandoria

@@ -1,0 +1,79 @@
+// The ledger of points lost, as the games book into it.
+
+#include "games/kit/ledger.h"
+#include "games/05_vikingos/viking.h"
+#include "games/11_arqueros/archer.h"
+#include "games/11_arqueros/arrow.h"
+#include "support/match.h"
+
+namespace kandoria {
+namespace {
+
+constexpr int kVikings = 5;
+constexpr int kArchers = 11;
+
+const std::vector<PointsLost>& ledger(Match& match) {
+  return match.room().shared<Ledger>().entries();
+}
+
+// At four players two riders of a track pass each other at one height, and an axe thrown then is
+// made inside the other viking, who loses the point before anyone sees the axe.
+TEST(Ledger, AnAxeThrownAsTwoVikingsPassIsBookedPointBlankToItsThrower) {
+  Match match(kVikings, 4, {.seed = 1});
+  match.step(56);
+  const auto& thrower = match.player<vikingos::Viking>(2);
+  const auto& victim = match.player<vikingos::Viking>(3);
+  ASSERT_LT(std::abs(thrower.position.x - victim.position.x), 10);
+  ASSERT_EQ(thrower.position.y, victim.position.y);
+
+  match.tap(2);
+  ASSERT_EQ(ledger(match).size(), 1U);
+  const PointsLost& lost = ledger(match).front();
+  EXPECT_EQ(lost.victim, Slot{3});
+  EXPECT_EQ(lost.owner, Slot{2});
+  EXPECT_EQ(lost.cause, "obj_proyectil2");
+  EXPECT_EQ(lost.points, 1);
+  EXPECT_EQ(lost.age, 0);
+  EXPECT_TRUE(lost.born_touching);
+  EXPECT_TRUE(lost.point_blank());
+  EXPECT_FALSE(lost.self_inflicted());
+  EXPECT_EQ(match.score(3), -1);
+}
+
+// Arrows made in the open, flying into archer 1: one of archer 2's from the side, and one of its
+// own that rises and falls back on it.
+TEST(Ledger, AnArrowIsBookedWithItsFlightAndItsOwner) {
+  struct Case {
+    int owner;
+    Vec2 from;  // the archer's chest
+    Vec2 velocity;
+    int least_age;
+    double least_distance;  // from its birthplace, as the crow flies
+  };
+  for (const auto& [owner, from, velocity, least_age, least_distance] :
+       {Case{2, {240, 0}, {-20, 0}, 10, 150}, Case{1, {0, -60}, {0, -12}, 20, 0}}) {
+    Match match(kArchers, 2);
+    const auto& archer = match.player<arqueros::Archer>(1);
+    const Vec2 birthplace = archer.position - Vec2{0, 20} + from;
+    auto& arrow = match.room().create<arqueros::Arrow>(birthplace, Slot{owner});
+    arrow.velocity = velocity;
+    ASSERT_TRUE(match.step_until([&] { return !ledger(match).empty(); }, 200)) << owner;
+    const int frames = match.room().frames_run();
+
+    const PointsLost& lost = ledger(match).front();
+    EXPECT_EQ(lost.victim, Slot{1});
+    EXPECT_EQ(lost.owner, Slot{owner});
+    EXPECT_EQ(lost.cause, arrow.type());
+    EXPECT_EQ(lost.age, frames);
+    EXPECT_GE(lost.age, least_age);
+    EXPECT_NEAR(lost.distance, distance(birthplace, arrow.position), 1);
+    EXPECT_GE(lost.distance, least_distance);
+    EXPECT_FALSE(lost.born_touching);
+    EXPECT_FALSE(lost.point_blank());
+    EXPECT_EQ(lost.self_inflicted(), owner == 1);
+    EXPECT_EQ(match.score(1), -1);
+  }
+}
+
+}  // namespace
+}  // namespace kandoria
