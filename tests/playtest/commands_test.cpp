@@ -68,6 +68,28 @@ TEST(Sweep, CountsTheWinsAndNamesTheSeedOfAMatchThatStalls) {
   pilot_factory(7) = proper;
 }
 
+// The pairs add up to the points lost, and their diagonal to the share of self-inflicted ones.
+TEST(Sweep, SaysWhoCostWhomTheirPoints) {
+  std::ostringstream line;
+  std::ostringstream faults;
+  EXPECT_TRUE(sweep({.game_number = 5, .players = 4, .seeds = 3, .pairs = true}, line, faults));
+  const json room = json::parse(line.str());
+  const int points = room["points_lost"].get<int>();
+  ASSERT_GT(points, 0);
+  int total = 0;
+  int own = 0;
+  ASSERT_EQ(room["hurt_by"].size(), 4U);
+  for (std::size_t victim = 0; victim < 4; ++victim) {
+    const json& row = room["hurt_by"][victim];
+    ASSERT_EQ(row.size(), 5U);  // and last, nobody
+    for (const json& by : row) total += by.get<int>();
+    own += row[victim].get<int>();
+  }
+  EXPECT_EQ(total, points);
+  EXPECT_NEAR(room["self_inflicted"].get<double>(), static_cast<double>(own) / points, 1e-4);
+  EXPECT_TRUE(room["point_blank"].is_number());
+}
+
 TEST(Sweep, ABlindMatchMayGoUnfinishedWithoutAFault) {
   std::ostringstream line;
   std::ostringstream faults;

@@ -46,6 +46,9 @@ int run(int argc, char** argv) {
                    "of up to two seconds) or long (mostly holds of one to two seconds)")
       ->transform(CLI::CheckedTransformer(std::map<std::string, Temper>{
           {"taps", Temper::kTaps}, {"holds", Temper::kHolds}, {"long", Temper::kLong}}));
+  sweep_command->add_flag("--pairs", matches.pairs,
+                          "Adds hurt_by: for each seat, the points lost to each seat's causes "
+                          "and last to nobody's");
 
   app.add_subcommand("bench", "Time a frame full of particles");
   CLI11_PARSE(app, argc, argv);

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "games/kit/ledger.h"
 #include "match_frame/room_table.h"
 #include "playtest/session.h"
 #include "playtest/stopwatch.h"
@@ -18,6 +19,7 @@ struct Outcome {
   int winner = 0;
   int peak_instances = 0;
   std::vector<float> step_ms;  // one for each frame
+  std::vector<PointsLost> points_lost;
   std::string fault;
 };
 
@@ -54,6 +56,7 @@ Outcome play_match(int game_number, int players, int seed, const SweepOptions& o
     }
   }
   outcome.winner = session.state().gano;
+  outcome.points_lost = session.room().shared<Ledger>().entries();
   return outcome;
 }
 
@@ -84,8 +87,34 @@ T quantile(std::vector<T> values, double share) {
 
 double to_four_places(double value) { return std::round(value * 1e4) / 1e4; }
 
+double share(int part, int whole) {
+  return whole == 0 ? 0 : to_four_places(static_cast<double>(part) / whole);
+}
+
+// What the matches' ledgers say, put together.
+struct LedgerTotals {
+  int points = 0;
+  int point_blank = 0;
+  int self_inflicted = 0;
+  // For each victim, the points that each slot's causes cost it, and last those of nobody's.
+  std::vector<std::vector<int>> hurt_by;
+
+  LedgerTotals(int players, const std::vector<Outcome>& outcomes)
+      : hurt_by(players, std::vector<int>(players + 1)) {
+    for (const Outcome& outcome : outcomes) {
+      for (const PointsLost& lost : outcome.points_lost) {
+        points += lost.points;
+        if (lost.point_blank()) point_blank += lost.points;
+        if (lost.self_inflicted()) self_inflicted += lost.points;
+        const int by = lost.owner ? lost.owner->index() : players;
+        hurt_by.at(lost.victim.index()).at(by) += lost.points;
+      }
+    }
+  }
+};
+
 nlohmann::ordered_json summarize(const std::string& room, int players,
-                                 const std::vector<Outcome>& outcomes) {
+                                 const std::vector<Outcome>& outcomes, bool pairs) {
   std::vector<int> wins(players);
   std::vector<std::size_t> lengths;
   std::vector<float> step_ms;
@@ -97,14 +126,21 @@ nlohmann::ordered_json summarize(const std::string& room, int players,
     peak_instances = std::max(peak_instances, outcome.peak_instances);
   }
   const double total_ms = std::accumulate(step_ms.begin(), step_ms.end(), 0.0);
-  return {{"room", room},
-          {"matches", outcomes.size()},
-          {"finished", std::accumulate(wins.begin(), wins.end(), 0)},
-          {"wins", wins},
-          {"median_frames", quantile(lengths, 0.5)},
-          {"peak_instances", peak_instances},
-          {"step_ms_mean", to_four_places(total_ms / static_cast<double>(step_ms.size()))},
-          {"step_ms_p99", to_four_places(quantile(step_ms, 0.99))}};
+  const LedgerTotals ledger(players, outcomes);
+  nlohmann::ordered_json line{
+      {"room", room},
+      {"matches", outcomes.size()},
+      {"finished", std::accumulate(wins.begin(), wins.end(), 0)},
+      {"wins", wins},
+      {"median_frames", quantile(lengths, 0.5)},
+      {"peak_instances", peak_instances},
+      {"step_ms_mean", to_four_places(total_ms / static_cast<double>(step_ms.size()))},
+      {"step_ms_p99", to_four_places(quantile(step_ms, 0.99))},
+      {"points_lost", ledger.points},
+      {"point_blank", share(ledger.point_blank, ledger.points)},
+      {"self_inflicted", share(ledger.self_inflicted, ledger.points)}};
+  if (pairs) line["hurt_by"] = ledger.hurt_by;
+  return line;
 }
 
 }  // namespace
@@ -118,7 +154,7 @@ bool sweep(const SweepOptions& options, std::ostream& lines, std::ostream& fault
 
       const std::string room = game_room(game - 1, players);
       const std::vector<Outcome> outcomes = play_matches(game, players, options);
-      lines << summarize(room, players, outcomes) << '\n' << std::flush;
+      lines << summarize(room, players, outcomes, options.pairs) << '\n' << std::flush;
       for (int i = 0; i < options.seeds; ++i) {
         if (outcomes[i].fault.empty()) continue;
         faults << room << ", seed " << options.first_seed + i << ": " << outcomes[i].fault

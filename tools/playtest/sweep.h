@@ -15,6 +15,7 @@ struct SweepOptions {
   unsigned jobs = 0;                   // threads; 0 for one a core
   PilotKind pilot = PilotKind::kGame;  // a blind pilot's match may go unfinished, and is no fault
   Temper temper = Temper::kHolds;      // the blind pilot's
+  bool pairs = false;                  // whether to say who cost whom their points
 };
 
 // Plays whole matches with pilots on all cores, and prints a line of JSON for each room. Matches
