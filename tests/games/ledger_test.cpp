@@ -1,6 +1,8 @@
 // The ledger of points lost, as the games book into it.
 
 #include "games/kit/ledger.h"
+#include "assets/11_arqueros.h"
+#include "effects/solids.h"
 #include "games/05_vikingos/viking.h"
 #include "games/11_arqueros/archer.h"
 #include "games/11_arqueros/arrow.h"
@@ -41,7 +43,7 @@ TEST(Ledger, AnAxeThrownAsTwoVikingsPassIsBookedPointBlankToItsThrower) {
 }
 
 // Arrows made in the open, flying into archer 1: one of archer 2's from the side, and one of its
-// own that rises and falls back on it.
+// own that rises and falls back on it. Only the ground and the toadstools are left standing.
 TEST(Ledger, AnArrowIsBookedWithItsFlightAndItsOwner) {
   struct Case {
     int owner;
@@ -53,6 +55,12 @@ TEST(Ledger, AnArrowIsBookedWithItsFlightAndItsOwner) {
   for (const auto& [owner, from, velocity, least_age, least_distance] :
        {Case{2, {240, 0}, {-20, 0}, 10, 150}, Case{1, {0, -60}, {0, -12}, 20, 0}}) {
     Match match(kArchers, 2);
+    for (Wall& wall : match.room().all<Wall>()) {
+      if (wall.sprite != &arqueros::spr_hongo && wall.sprite != &arqueros::spr_suelo &&
+          wall.sprite != nullptr) {
+        wall.remove();
+      }
+    }
     const auto& archer = match.player<arqueros::Archer>(1);
     const Vec2 birthplace = archer.position - Vec2{0, 20} + from;
     auto& arrow = match.room().create<arqueros::Arrow>(birthplace, Slot{owner});
