@@ -11,17 +11,30 @@
 namespace kandoria::vaqueros {
 namespace {
 
-// Between the hay, which keeps what flies into it, and the boardwalk and the railway's near rail,
-// which throw it back. A shot that came straight back off the hay would find its own shooter, who
-// stands in his line of fire, far more often than the cowboys across the street, who walk in and
-// out of it. Off the boardwalk and the rail, it comes back across both lanes at the top or the
-// bottom, and the split shots that glance off them carry from one half of the street to the other.
+// The hay keeps what flies into it. The boardwalk's edge and the bank under the railway slant down
+// from the corners towards the middle of the street, where the boardwalk ends and the road crosses
+// the railway, so a missed shot along the street never comes back down its own line: it glances
+// across to the other half of the street, or leaves it at the crossing. A shot that came straight
+// back would find its own shooter, who stands in his line of fire, far more often than the cowboys
+// across the street, who walk in and out of it.
 constexpr Rect kStreet{44, 84, 1236, 663};
 constexpr double kWallThickness = 120;
+constexpr double kMiddle = 616;  // the lanes lie alike about it
+// Where the slants start, at the western end, and how far past the screen they reach at the
+// middle. Steep enough that a shot glances clear of its shooter's half of the street.
+constexpr double kSlantStart = 200;
+constexpr double kBoardwalkEdge = 125;
+constexpr double kBoardwalkPeak = -40;
+constexpr double kBankEdge = 625;
+constexpr double kBankFoot = 760;
+// The hay stands out in front of the side buttons, which would throw a shot straight back.
+constexpr double kWestHay = 108;
+constexpr double kEastHay = 1172;
 
 // Stone troughs in the street's corners, off which the shots split along the diagonals glance.
-constexpr std::array<Vec2, 4> kTroughs{{{190, 118}, {1042, 118}, {190, 640}, {1042, 640}}};
-constexpr Vec2 kTroughSize{80, 44};
+// Those at the bottom stand clear of the top cowboys' lines of fire.
+constexpr std::array<Vec2, 4> kTroughs{{{190, 118}, {1042, 118}, {163, 628}, {1069, 628}}};
+constexpr Vec2 kTroughSize{70, 44};
 
 // Where a cowboy turns: `from` is the top or the left end.
 struct Lane {
@@ -41,8 +54,8 @@ constexpr Stand kLeftSide{{{166, kUpper}, {166, kLower}}, {166, 480}};
 constexpr Stand kRightSide{{{1066, kUpper}, {1066, kLower}}, {1066, 278}};
 // In the room for six, shorter ones: from the full lanes, with four cowboys across the street from
 // them, the upright cowboys won more than their share.
-constexpr Stand kShortLeftSide{{{166, 246}, {166, 512}}, {166, 480}};
-constexpr Stand kShortRightSide{{{1066, 246}, {1066, 512}}, {1066, 278}};
+constexpr Stand kShortLeftSide{{{166, 286}, {166, 472}}, {166, 440}};
+constexpr Stand kShortRightSide{{{1066, 286}, {1066, 472}}, {1066, 318}};
 
 // The lanes along the top and the bottom stop well short of the upright lanes' lines of fire, and
 // theirs well short of the upright cowboys, with room to spare for an aim that is a little off.
@@ -66,24 +79,52 @@ constexpr Stand across(double y, double from, double to, double start) {
   return {{{from, y}, {to, y}}, {start, y}};
 }
 
+// A lone cowboy at the bottom walks the middle of the street, between the halves at the top. On a
+// full lane the slants would send his missed shots back into his own path.
+constexpr double kMiddleWest = 476;
+constexpr double kMiddleEast = 756;
+
 // A lone cowboy at the top keeps to the western half, clear of the menu button too.
 constexpr Seating<Stand> kStands{{
     {{kLeftSide, kRightSide}},
     {{kLeftSide, kRightSide, across(kTop, kNear, kWestOfMenu, 416)}},
     {{kLeftSide, kRightSide, across(kTop, kNear, kWestOfMenu, 416),
-      across(kBottom, kNear, kFar, 816)}},
+      across(kBottom, kMiddleWest, kMiddleEast, 516)}},
     {{kLeftSide, kRightSide, across(kTop, kEastOfMenu, kFar, 816),
-      across(kBottom, kNear, kFar, 616), across(kTop, kNear, kWestOfMenu, 416)}},
+      across(kBottom, kMiddleWest, kMiddleEast, 516), across(kTop, kNear, kWestOfMenu, 416)}},
     {{kShortLeftSide, kShortRightSide, across(kTop, kEastOfMenu, kFar, 816),
       across(kBottom, kNear, kParting, 416), across(kTop, kNear, kWestOfMenu, 416),
       across(kBottom, kParted, kFar, 816)}},
 }};
 
+// The boardwalk above and the bank below, each of two halves alike about the middle.
+void place_slants(Room& room) {
+  for (const double side : {-1.0, 1.0}) {
+    const auto at = [side](double west_x, double y) {
+      return Vec2{kMiddle + side * (kMiddle - west_x), y};
+    };
+    const double outer = kStreet.left - kWallThickness;
+    const double above = kBoardwalkPeak - kWallThickness;
+    const double below = kBankFoot + kWallThickness;
+    room.create<Wall>(
+        Vec2{},
+        Shape::polygon({at(outer, kBoardwalkEdge), at(kSlantStart, kBoardwalkEdge),
+                        at(kMiddle, kBoardwalkPeak), at(kMiddle, above), at(outer, above)}));
+    room.create<Wall>(
+        Vec2{}, Shape::polygon({at(outer, kBankEdge), at(kSlantStart, kBankEdge),
+                                at(kMiddle, kBankFoot), at(kMiddle, below), at(outer, below)}));
+  }
+}
+
 void place_walls(Room& room) {
-  const auto [boardwalk, rail, west_hay, east_hay] = frame_around(kStreet, kWallThickness);
-  for (const Rect& hay : {west_hay, east_hay}) room.create<BulletStop>(hay.centre(), hay.size());
-  place_wall(room, boardwalk);
-  place_wall(room, rail);
+  const std::array<Rect, 4> frame = frame_around(kStreet, kWallThickness);
+  const Rect& west = frame[2];
+  const Rect& east = frame[3];
+  for (const Rect& hay : {Rect{west.left, west.top, kWestHay, west.bottom},
+                          Rect{kEastHay, east.top, east.right, east.bottom}}) {
+    room.create<BulletStop>(hay.centre(), hay.size());
+  }
+  place_slants(room);
   for (const Vec2 trough : kTroughs) place_wall(room, Rect::around(trough, kTroughSize));
 }
 

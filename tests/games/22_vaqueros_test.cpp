@@ -199,7 +199,49 @@ TEST(Cowboys, ARicochetReachesTheShootersOwnSide) {
   }
 }
 
-TEST(Cowboys, TheHayKeepsShotsWhileTheBoardwalkTheRailAndTheTroughsThrowThemBack) {
+// Wherever a cowboy stands and whichever way he faces, a straight shot that meets nobody never
+// comes back into the stretch of street that he walks: whatever turns it sends it on elsewhere.
+TEST(Cowboys, NoMissedShotComesHomeToItsShooter) {
+  for (int players = 2; players <= 6; ++players) {
+    EmptyStreet match(players);
+    // Every muzzle on a round trip of each lane, and the ground that each cowboy's body sweeps.
+    std::vector<std::pair<Slot, Vec2>> muzzles;
+    PerSlot<Rect> walked;
+    for (const Cowboy& cowboy : match.room().all<Cowboy>()) walked[cowboy.slot()] = cowboy.bounds();
+    for (int frame = 0; frame < 400; ++frame) {
+      match.step();
+      for (const Cowboy& cowboy : match.room().all<Cowboy>()) {
+        Rect& ground = walked[cowboy.slot()];
+        const Rect body = cowboy.bounds();
+        ground = {std::min(ground.left, body.left), std::min(ground.top, body.top),
+                  std::max(ground.right, body.right), std::max(ground.bottom, body.bottom)};
+        if (frame % 2 == 0) muzzles.emplace_back(cowboy.slot(), cowboy.muzzle());
+      }
+    }
+    for (Cowboy& cowboy : match.room().all<Cowboy>()) cowboy.remove();
+    match.step();
+
+    int home = 0;
+    for (const auto& [slot, muzzle] : muzzles) {
+      const Ref bullet = match.room().create<Bullet>(muzzle, slot);
+      const Vec2 line = Bullet::line_of_fire(slot);
+      bool turned = false;
+      while (bullet && !(turned && bullet->bounds().overlaps(walked[slot]))) {
+        match.step();
+        turned = turned || (bullet && dot(bullet->velocity, line) < 0);
+      }
+      if (bullet) {
+        ADD_FAILURE() << players << " players, slot " << slot.number << " from " << muzzle.x << ", "
+                      << muzzle.y << " back at " << bullet->position.x << ", "
+                      << bullet->position.y;
+        bullet->remove();
+        if (++home == 5) break;
+      }
+    }
+  }
+}
+
+TEST(Cowboys, TheHayKeepsShotsWhileTheBoardwalkTheBankAndTheTroughsTurnThem) {
   struct Shot {
     Vec2 from;
     Vec2 heading;
@@ -224,7 +266,7 @@ TEST(Cowboys, TheHayKeepsShotsWhileTheBoardwalkTheRailAndTheTroughsThrowThemBack
     EXPECT_EQ(!bullet, kept) << from.x << ", " << from.y;
     // Where it was kept: at the street's edge, not on the way there.
     if (kept) {
-      EXPECT_FALSE((Rect{90, 130, 1190, 640}).contains(last)) << last.x << ", " << last.y;
+      EXPECT_FALSE((Rect{120, 130, 1160, 640}).contains(last)) << last.x << ", " << last.y;
     }
   }
 }
