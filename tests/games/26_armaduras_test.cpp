@@ -174,6 +174,33 @@ TEST(Armours, AtAnySpeedATimelyStrikeTurnsABallOnceAndTheBallThenHits) {
   }
 }
 
+// Wherever a ball is when a strike appears in its path, even deep inside it, and however slowly
+// the struck ball flies, the strike turns it once: it goes back across the hall and hurts the
+// armour opposite, never the one that struck it.
+TEST(Armours, AStrikeThatMeetsABallSendsItAwayOnce) {
+  for (const Lane lane : {Lane{1, 2}, Lane{2, 1}}) {
+    for (const double base_speed : {6, 9, 14}) {
+      int turned = 0;
+      for (double from = 42; from <= 120; ++from) {
+        SCOPED_TRACE(testing::Message() << "slot " << lane.left << ", base " << base_speed
+                                        << ", ball " << from << " in front");
+        QuietHall match(2);
+        match.room().shared<BallSpeed>().velocidadbolas = base_speed;
+        match.throw_at(lane.left, from);
+        const int spat = match.heard(snd_escupebola);
+        match.tap(lane.left);
+        ASSERT_TRUE(match.step_until([&] { return match.count<Ball>() == 0; }));
+        if (match.heard(snd_escupebola) == spat) continue;
+        ++turned;
+        EXPECT_EQ(match.heard(snd_escupebola), spat + 1);
+        EXPECT_EQ(match.score(lane.left), 0);
+        EXPECT_EQ(match.score(lane.right), -1);
+      }
+      EXPECT_GE(turned, 20);
+    }
+  }
+}
+
 TEST(Armours, OfTheLastTwoToTakeTheirFourthBallTogetherTheLaterWins) {
   QuietHall match(2);
   match.step(5);

@@ -17,8 +17,12 @@ constexpr int kStrikeFrames = 10;
 constexpr double kAnimation = 0.2;
 constexpr double kStrikeReach = 64;
 constexpr Vec2 kMarkerOffset{8, -75};  // towards the middle, and up
-// Thin, so that a ball is seldom inside it when it appears, and turned more than once.
-constexpr Vec2 kStrikeSize{16, 110};
+// A ball struck back is made where the struck one was, and a strike box turns every ball it touches
+// in every frame, so a struck ball must be clear of the box after its first frame: however deep in
+// the box it was when the strike appeared, and however slowly it flies. Otherwise a second turn
+// sends it on into the armour that struck it. So the box is a mere line, and the ball small.
+constexpr Vec2 kStrikeSize{1, 110};
+static_assert(kStrikeSize.x + 2 * Ball::kRadius < Ball::kSlowestStruckFlight);
 
 constexpr PerSlot<TypeName> kArmours{{
     "obj_armaduraj22",

@@ -11,11 +11,8 @@ namespace kandoria::armaduras {
 namespace {
 
 constexpr double kBaseSpeedGrowth = 0.002;
-constexpr Range kSpeedOverBase{2, 4};
-constexpr double kRadius = 15;
-constexpr double kStruckSpeedUp = 2;
 constexpr double kFlameAnimation = 0.25;
-// Less than any struck ball flies in a frame, so that it is clear of the strike box by the next.
+// Less than a ball's reach across a strike box, so that no ball passes through one unturned.
 constexpr double kProbeStride = 8;
 
 }  // namespace

@@ -24,6 +24,13 @@ class BallSpeedController final : public Actor {
 // Flies level until it breaks on an armour, or a strike swaps it for a faster one going back.
 class Ball final : public Actor {
  public:
+  static constexpr double kRadius = 7;
+  static constexpr Range kSpeedOverBase{2, 4};  // a fresh ball's speed, over the base
+  static constexpr double kStruckSpeedUp = 2;
+  // The least that a struck ball flies in a frame: twice the slowest fresh speed of the match.
+  static constexpr double kSlowestStruckFlight =
+      kStruckSpeedUp * (BallSpeed{}.velocidadbolas + kSpeedOverBase.low);
+
   // The heading is -1 for left and 1 for right. A flyer's ball is nobody's, and a struck one its
   // striker's.
   explicit Ball(double heading, std::optional<Slot> striker = {})
