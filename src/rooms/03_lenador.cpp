@@ -32,11 +32,15 @@ constexpr double kHopperLip = 134;  // beyond the farthest log
 constexpr double kChuteTop = 110;
 constexpr double kChuteBottom = 290;
 constexpr double kBoard = 6;
-// A ridge over the mast tips the logs that drop nearest it out to the sides, clear of the menu
-// button above the middle mill. Its boards slope at 45 degrees from the apex, above the room.
-constexpr double kRidgeApex = -18;
-constexpr double kRidgeRun = 50;  // out to each eave, as far as the nearest log drops
-constexpr double kRidgeBoard = 8;
+// The mast's head stands below the menu button, which the middle mill's mast would otherwise run
+// through; no log reaches so high beside it.
+constexpr double kMastTop = 76;
+// Over each chute a short board, hung from above the room, tips the logs that drop nearest the
+// mast out to its side, clear of the menu button above the middle mill. It slopes at 45 degrees
+// down to its eave, as far out as the nearest log drops, and stops short of the button.
+constexpr Vec2 kTipperTop{37, 19};
+constexpr double kTipperRun = 13;
+constexpr double kTipperBoard = 8;
 
 constexpr int kTowerLayer = 1;  // behind the logs
 constexpr int kDeckLayer = 2;
@@ -87,7 +91,7 @@ void place_half_deck(Room& room, const Mill& mill, double side, bool lane) {
 }
 
 void place_hopper(Room& room, double x) {
-  place_box(room, x - kMast, 0, x + kMast, kDeckTop - Ramp::kHeight);
+  place_box(room, x - kMast, kMastTop, x + kMast, kDeckTop - Ramp::kHeight);
   for (const double side : {-1.0, 1.0}) {
     const double throat = x + side * (kMast + kChute);
     const Vec2 lip{x + side * kHopperLip, kHopperTop};
@@ -95,10 +99,10 @@ void place_hopper(Room& room, double x) {
     room.create<Wall>(Vec2{}, Shape::polygon({lip, mouth, mouth + Vec2{side * kBoard, 0},
                                               lip + Vec2{side * kBoard, kBoard}}));
     place_box(room, throat, kChuteTop, throat + side * kBoard, kChuteBottom);
-    const Vec2 apex{x, kRidgeApex};
-    const Vec2 eave{x + side * kRidgeRun, kRidgeApex + kRidgeRun};
-    const Vec2 thickness{0, kRidgeBoard};
-    room.create<Wall>(Vec2{}, Shape::polygon({apex, eave, eave + thickness, apex + thickness}));
+    const Vec2 top{x + side * kTipperTop.x, kTipperTop.y};
+    const Vec2 eave = top + Vec2{side * kTipperRun, kTipperRun};
+    const Vec2 thickness{0, kTipperBoard};
+    room.create<Wall>(Vec2{}, Shape::polygon({top, eave, eave + thickness, top + thickness}));
   }
   room.create<Prop>({x, 0}, spr_torre, kTowerLayer);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <numbers>
 #include <set>
@@ -5,7 +6,10 @@
 
 #include "assets/03_lenador.h"
 #include "assets/effects.h"
+#include "bake/art.h"
 #include "effects/particles.h"
+#include "effects/prop.h"
+#include "effects/solids.h"
 #include "games/03_lenador/circling_cloud.h"
 #include "games/03_lenador/dead_lumberjack.h"
 #include "games/03_lenador/log.h"
@@ -158,22 +162,35 @@ TEST(Lumberjack, ATieGoesToTheOneRemovedLastOnceAllBodiesHaveLeft) {
   match.step(10);
   match.tap(1);  // its body starts higher, and is the last to leave
   match.step(15);
-  // Green and orange both stand mirrored here, but only green's body keeps that.
-  ASSERT_EQ(match.player<Lumberjack>(3).scale.x, -1);
-  ASSERT_EQ(match.player<Lumberjack>(5).scale.x, -1);
   match.state().puntajeparcial = {{-4, -4, -4, -4, -4, -4}};
   match.step();
   ASSERT_EQ(match.count<DeadLumberjack>(), 6);
   const Ref last_to_leave = *match.room().oldest<DeadLumberjack>();
-  std::vector<double> scales;
-  for (const DeadLumberjack& body : match.room().all<DeadLumberjack>()) {
-    scales.push_back(body.scale.x);
-  }
-  EXPECT_EQ(scales, (std::vector<double>{1, 1, -1, 1, 1, 1}));
 
   ASSERT_TRUE(match.step_until([&] { return match.winner() != 0; }));
   EXPECT_EQ(match.winner(), 6);
   EXPECT_FALSE(last_to_leave);
+}
+
+// Every room mirrors some lumberjacks, of various slots, to face their mill.
+TEST(Lumberjack, AKnockedOutLumberjacksBodyFacesTheWayItDid) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kLenador, players);
+    match.step();
+    std::map<int, double> facings;
+    for (const Slot slot : slots_in_play(players)) {
+      facings[slot.number] = match.player<Lumberjack>(slot.number).scale.x;
+      match.score(slot.number) = -4;
+    }
+    match.step();
+    std::map<int, double> bodies;
+    for (const DeadLumberjack& body : match.room().all<DeadLumberjack>()) {
+      for (const Slot slot : slots_in_play(players)) {
+        if (body.sprite == &slot.sprite(kLumberjackSprites)) bodies[slot.number] = body.scale.x;
+      }
+    }
+    EXPECT_EQ(bodies, facings) << players << " players";
+  }
 }
 
 TEST(Lumberjack, TheFreezeStopsLogsInMidAirAndDropsNoMore) {
@@ -224,6 +241,36 @@ TEST(Lumberjack, NoLogFallsBehindTheMenuButton) {
         ASSERT_GT(distance(log.position, menu), apart)
             << players << " players, a log at " << log.position.x;
       }
+    }
+  }
+}
+
+// The middle mill stands under the menu button, which is half transparent: no solid of a mill, nor
+// any part of its tower's picture, may lie under it.
+TEST(Lumberjack, NoMillStandsUnderTheMenuButton) {
+  const bake::Art art = bake::draw_folder(KANDORIA_ASSETS "/03_lenador");
+  const auto tower = std::ranges::find(art.sprites, "spr_torre", &bake::SpriteArt::name);
+  ASSERT_NE(tower, art.sprites.end());
+  const bake::Picture& picture = tower->frames.at(0);
+  const double unit = 1.0 / bake::kPixelsPerUnit;
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kLenador, players);
+    match.step();
+    const Rect menu = match.newest<InGameMenuButton>().sprite_area();
+    for (const Wall& wall : match.room().all<Wall>()) {
+      EXPECT_FALSE(wall.bounds().overlaps(menu))
+          << players << " players, a wall at " << wall.bounds().left;
+    }
+    for (const Prop& prop : match.room().all<Prop>()) {
+      if (prop.sprite != &spr_torre) continue;
+      int hidden = 0;
+      for (int y = 0; y < picture.image.height(); ++y) {
+        for (int x = 0; x < picture.image.width(); ++x) {
+          const Vec2 at = prop.position + picture.area.corner() + Vec2{x + 0.5, y + 0.5} * unit;
+          if (picture.image.at(x, y).a > 0 && menu.contains(at)) ++hidden;
+        }
+      }
+      EXPECT_EQ(hidden, 0) << players << " players, the mill at " << prop.position.x;
     }
   }
 }

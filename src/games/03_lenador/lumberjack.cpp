@@ -24,16 +24,15 @@ constexpr double kJumpSpeed = 10.2;
 struct LumberjackSlot {
   TypeName type;
   bool marker_in_front;
-  bool mirrors_dead_body;
 };
 
 constexpr PerSlot<LumberjackSlot> kLumberjacks{{
-    {"obj_jugador1j3", true, false},
-    {"obj_jugador2j3", true, false},
-    {"obj_jugador3j3", true, true},
-    {"obj_jugador4j3", false, true},
-    {"obj_jugador5j3", false, false},
-    {"obj_jugador6j3", false, false},
+    {"obj_jugador1j3", true},
+    {"obj_jugador2j3", true},
+    {"obj_jugador3j3", true},
+    {"obj_jugador4j3", false},
+    {"obj_jugador5j3", false},
+    {"obj_jugador6j3", false},
 }};
 
 }  // namespace
@@ -86,8 +85,10 @@ void Lumberjack::hit(const Log& log) {
 }
 
 void Lumberjack::topple() {
+  // The body keeps the mirroring that the room placed it with, so that it does not turn round as it
+  // falls. The rooms mirror lumberjacks of any slot, to face their mill.
   auto& muerto = create<DeadLumberjack>(position, *sprite);
-  if (kLumberjacks[slot()].mirrors_dead_body) muerto.scale.x = scale.x;
+  muerto.scale.x = scale.x;
   knock_out();
   if (last_one_standing()) muerto.wins_for = slot();
 }
