@@ -16,8 +16,11 @@ constexpr Rect kFloor{0, 688, 1280, 780};
 constexpr int kFloorDepth = -1;  // in front of the lances
 constexpr double kStartY = 200;
 
-// The spiders keep near the middle, so that the outer ones too see a lance for a second.
 constexpr double kRowWidth = 720;
+// The spiders keep near the middle, so that the outer ones too see a lance for a second: a lance
+// shows its tip 18 units into the room as it is thrown, and flies 5 a frame, and a spider's body
+// is 29 across from its thread. Both ends of the row lie as far in, whichever side has more.
+constexpr double kFarthestOut = 290;  // from the middle: 61 frames
 // Across the menu button, its rim and a spider's legs on either side: a spider held at the top
 // would climb behind the button if it hung any nearer.
 constexpr double kMenuGap = 180;
@@ -27,17 +30,23 @@ constexpr double kMenuGap = 180;
 // above the one or below the other passes unseen.
 constexpr std::array kLauncherHeights{-30.0, 120.0, 275.0, 425.0, 580.0, 730.0};
 
-// The spiders hang in a row, each on its button's side of the menu button, evenly spaced but for a
-// gap under it. The side with more of them sets the spacing, as each side has half the row.
+// The spiders hang in a row, each on its button's side of the menu button, with a gap under it. The
+// side with more of them sets the spacing, as each side has half the row, and how far out the row
+// reaches on both sides; the other side spreads its own evenly over as much.
 double hanging_x(Slot slot, int players) {
   const int on_left = seats_on_left(players);
   const int most_on_a_side = std::max(on_left, players - on_left);
-  const double spacing = std::min(kRowWidth / players, kRowWidth / 2 / most_on_a_side);
-  const double half_gap = std::max(spacing, kMenuGap) / 2;
-  const int seats_from_gap = seat_in_row(slot, players) - on_left;
-  const double middle = kScreen.centre().x;
-  return seats_from_gap < 0 ? middle - half_gap + (seats_from_gap + 1) * spacing
-                            : middle + half_gap + seats_from_gap * spacing;
+  const double even_spacing = std::min(kRowWidth / players, kRowWidth / 2 / most_on_a_side);
+  const double half_gap = std::max(even_spacing, kMenuGap) / 2;
+  const double reach = std::min(half_gap + (most_on_a_side - 1) * even_spacing, kFarthestOut);
+
+  const int seat = seat_in_row(slot, players);
+  const bool left = seat < on_left;
+  const int on_this_side = left ? on_left : players - on_left;
+  const int from_gap = left ? on_left - 1 - seat : seat - on_left;
+  const double out =
+      on_this_side == 1 ? reach : half_gap + from_gap * (reach - half_gap) / (on_this_side - 1);
+  return kScreen.centre().x + (left ? -out : out);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <map>
+#include <optional>
+
 #include "assets/effects.h"
 #include "effects/particles.h"
 #include "games/27_arana/lance.h"
@@ -49,6 +52,43 @@ TEST(Spider, NoneHeldAtTheTopTouchesTheMenuButton) {
             << players << " players, " << spider.type();
       }
     }
+  }
+}
+
+// Frames from the first in which a lance thrown at the spider's height shows in the room to the
+// one in which it touches the spider. The other spiders hover at the top, out of its way.
+int warning(int players, Slot slot, const Flight& flight) {
+  Match match(kArana, players);
+  remove_launchers(match);
+  for (const Slot other : slots_in_play(players)) {
+    if (other != slot) match.down(other.number);
+  }
+  match.step(240);
+  const auto& spider = match.player<Spider>(slot.number);
+  const Ref lance = match.room().create<Lance>({flight.entry_x, spider.position.y}, flight);
+  std::optional<int> shown;
+  for (int frame = 0; frame < 300; ++frame) {
+    if (!shown && lance && lance->bounds().overlaps(kScreen)) shown = frame;
+    match.step();
+    if (match.score(slot.number) < 0) return shown ? frame + 1 - *shown : -1;
+  }
+  return -1;
+}
+
+// Every spider sees a lance coming for a second before it touches, and both ends of the row, which
+// the lances of one side meet first, see them for as long.
+TEST(Spider, EverySpiderSeesALanceForASecondAndBothEndsForAsLong) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    std::map<double, int> least_by_x;
+    for (const Slot slot : slots_in_play(players)) {
+      const double x = Match(kArana, players).player<Spider>(slot.number).position.x;
+      const int from_left = warning(players, slot, kFromLeft);
+      const int from_right = warning(players, slot, kFromRight);
+      EXPECT_GE(from_left, kFramesPerSecond) << players << " players, slot " << slot.number;
+      EXPECT_GE(from_right, kFramesPerSecond) << players << " players, slot " << slot.number;
+      least_by_x[x] = std::min(from_left, from_right);
+    }
+    EXPECT_EQ(least_by_x.begin()->second, least_by_x.rbegin()->second) << players << " players";
   }
 }
 
