@@ -21,9 +21,15 @@ constexpr double kCapTop = -14;
 // shot down meets the ground as it leaves. A bow turns in steps of 4 degrees, on a different grid
 // for each side, and a move of 20 units can change how many of its shots hit: sweep again, aimed
 // and at random, after any change.
+//
+// Weak arrows fall near and strong ones far, so a glade must share out every charge alike. The
+// bows of slots 1 and 3 turn on one grid, mirrored, so with three players they stand as each
+// other's mirror and slot 2, whose grid is its own mirror, stands on the middle line: the three
+// take about the same share of weak, middling and strong arrows, and every arrow flies more than
+// three frames before it meets another archer.
 constexpr Seating<Vec2> kPlaces{{
     {{{250, 450}, {1030, 450}}},
-    {{{300, 420}, {980, 420}, {640, 260}}},
+    {{{220, 362}, {640, 300}, {1060, 362}}},
     {{{250, 520}, {990, 510}, {810, 340}, {500, 290}}},
     {{{402, 515}, {907, 450}, {763, 286}, {601, 280}, {217, 516}}},
     {{{428, 493}, {857, 468}, {685, 255}, {515, 232}, {192, 493}, {1067, 431}}},

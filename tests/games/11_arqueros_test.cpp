@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "assets/11_arqueros.h"
@@ -8,6 +10,7 @@
 #include "games/11_arqueros/archer.h"
 #include "games/11_arqueros/arrow.h"
 #include "games/11_arqueros/dead_archer.h"
+#include "games/kit/ledger.h"
 #include "support/match.h"
 
 namespace kandoria::arqueros {
@@ -38,6 +41,7 @@ struct Landing {
   int archer = 0;              // the slot of the archer it stuck into, or 0
   const Wall* wall = nullptr;  // or the wall nearest to where it stuck
   double flown = 0;
+  int age = 0;        // frames of flight before the one in which it stuck
   bool lost = false;  // it stuck nowhere
 };
 
@@ -76,7 +80,7 @@ std::vector<Landing> volley(Match& match, int shooter, int charge) {
     });
     for (auto& shot : landed) {
       Landing& landing = landings[shot.aim];
-      landing = {.flown = shot.flown};
+      landing = {.flown = shot.flown, .age = frame};
       double nearest = 1e9;
       for (const Wall& wall : match.room().all<Wall>()) {
         if (wall.distance_to(shot.arrow->position) < nearest) {
@@ -101,10 +105,13 @@ std::vector<Landing> volley(Match& match, int shooter, int charge) {
   return landings;
 }
 
-// How many of the shooter's shots, one for each aim and charge, stick into each archer.
-std::array<int, kMaxPlayers + 1> hits_of(Match& match, int shooter) {
-  std::array<int, kMaxPlayers + 1> hits{};
-  for (int charge = kLeastCharge; charge <= Archer::kFullCharge; charge += Archer::kChargeStep) {
+using HitsBySlot = std::array<int, kMaxPlayers + 1>;  // by slot number, and 0 for none
+
+// How many of the shooter's shots, one for each aim and charge in a range, stick into each archer.
+HitsBySlot hits_of(Match& match, int shooter, int least = kLeastCharge,
+                   int most = Archer::kFullCharge) {
+  HitsBySlot hits{};
+  for (int charge = least; charge <= most; charge += Archer::kChargeStep) {
     for (const Landing& landing : volley(match, shooter, charge)) ++hits[landing.archer];
   }
   return hits;
@@ -120,10 +127,13 @@ void take_down_cover(Match& match) {
 }
 
 // Nothing stands within reach of a bow: an arrow that stops within its first 40 units has fallen
-// back on its own archer or its toadstool, and never on a leaf, the ground or a neighbour.
+// back on its own archer or its toadstool, and never on a leaf, the ground or a neighbour. Nor is
+// any archer so near another that an arrow meets it before it could be seen coming; the glades for
+// five and six do not keep to that yet.
 TEST(Archers, NothingHangsWithinReachOfABow) {
   constexpr double kShort = 40;
-  for (const int players : {5, 6}) {
+  constexpr int kMostPlayersSeenComing = 4;
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
     Match match(kArchers, players);
     match.step();
     for (int shooter = 1; shooter <= players; ++shooter) {
@@ -133,13 +143,45 @@ TEST(Archers, NothingHangsWithinReachOfABow) {
         const auto landings = volley(match, shooter, charge);
         for (int aim = 0; aim < kAims; ++aim) {
           const Landing& landing = landings[aim];
-          if (landing.lost || landing.flown >= kShort || landing.archer == shooter) continue;
+          if (landing.lost || landing.archer == shooter) continue;
+          const auto where = [&] {
+            return testing::Message() << players << " players: archer " << shooter << ", aim step "
+                                      << aim << ", charge " << charge << ", stopped after "
+                                      << landing.flown << " on archer " << landing.archer;
+          };
+          if (landing.archer != 0 && players <= kMostPlayersSeenComing) {
+            EXPECT_GT(landing.age, kPointBlankFrames) << where();
+          }
+          if (landing.flown >= kShort) continue;
           const bool on_its_toadstool = landing.archer == 0 && landing.wall->sprite == &spr_hongo &&
                                         distance(landing.wall->position, stand) < Archer::kReach;
-          EXPECT_TRUE(on_its_toadstool)
-              << players << " players: archer " << shooter << ", aim step " << aim << ", charge "
-              << charge << ", stopped after " << landing.flown << " on archer " << landing.archer;
+          EXPECT_TRUE(on_its_toadstool) << where();
         }
+      }
+    }
+  }
+}
+
+// Weak arrows fall near, strong ones far, so a glade can be fair for one and not another. Loosed
+// every way at every charge, each band of charges hits every archer about as often as the others,
+// its own arrows falling back included.
+TEST(Archers, EveryBandOfChargesHitsEveryArcherAlike) {
+  constexpr std::array<std::pair<int, int>, 3> kBands{{{12, 40}, {42, 70}, {72, 100}}};
+  for (const int players : {2, 3}) {
+    Match match(kArchers, players);
+    match.step();
+    for (const auto& [least, most] : kBands) {
+      HitsBySlot taken{};
+      for (int shooter = 1; shooter <= players; ++shooter) {
+        const HitsBySlot hits = hits_of(match, shooter, least, most);
+        for (int target = 1; target <= players; ++target) taken[target] += hits[target];
+      }
+      const double mean =
+          std::accumulate(taken.begin() + 1, taken.begin() + 1 + players, 0.0) / players;
+      for (int target = 1; target <= players; ++target) {
+        EXPECT_NEAR(taken[target] / mean, 1, 0.2)
+            << players << " players, charges " << least << " to " << most << ": archer " << target
+            << " takes " << taken[target] << " against a mean of " << std::lround(mean);
       }
     }
   }
