@@ -3,6 +3,7 @@
 #include "games/kit/ledger.h"
 #include "assets/11_arqueros.h"
 #include "effects/solids.h"
+#include "games/05_vikingos/platform.h"
 #include "games/05_vikingos/viking.h"
 #include "games/11_arqueros/archer.h"
 #include "games/11_arqueros/arrow.h"
@@ -18,20 +19,24 @@ const std::vector<PointsLost>& ledger(Match& match) {
   return match.room().shared<Ledger>().entries();
 }
 
-// At four players two riders of a track pass each other at one height, and an axe thrown then is
-// made inside the other viking, who loses the point before anyone sees the axe.
-TEST(Ledger, AnAxeThrownAsTwoVikingsPassIsBookedPointBlankToItsThrower) {
-  Match match(kVikings, 4, {.seed = 1});
-  match.step(56);
+// Two vikings pass each other at one height, and an axe let go then is made inside the other one,
+// who loses the point before anyone sees the axe. Viking 1 rides beside viking 2, on the side
+// that 2 throws to.
+TEST(Ledger, AnAxeLetGoAsTwoVikingsPassIsBookedPointBlankToItsThrower) {
+  Match match(kVikings, 2);
+  match.step(2);
   const auto& thrower = match.player<vikingos::Viking>(2);
-  const auto& victim = match.player<vikingos::Viking>(3);
-  ASSERT_LT(std::abs(thrower.position.x - victim.position.x), 10);
-  ASSERT_EQ(thrower.position.y, victim.position.y);
+  auto& victim = match.player<vikingos::Viking>(1);
+  const Vec2 shift = thrower.position + Vec2{-6, 0} - victim.position;
+  victim.position += shift;
+  for (auto& platform : match.room().all<vikingos::Platform>()) {
+    if (platform.slot() == Slot{1}) platform.position += shift;
+  }
 
   match.tap(2);
   ASSERT_EQ(ledger(match).size(), 1U);
   const PointsLost& lost = ledger(match).front();
-  EXPECT_EQ(lost.victim, Slot{3});
+  EXPECT_EQ(lost.victim, Slot{1});
   EXPECT_EQ(lost.owner, Slot{2});
   EXPECT_EQ(lost.cause, "obj_proyectil2");
   EXPECT_EQ(lost.points, 1);
@@ -39,7 +44,7 @@ TEST(Ledger, AnAxeThrownAsTwoVikingsPassIsBookedPointBlankToItsThrower) {
   EXPECT_TRUE(lost.born_touching);
   EXPECT_TRUE(lost.point_blank());
   EXPECT_FALSE(lost.self_inflicted());
-  EXPECT_EQ(match.score(3), -1);
+  EXPECT_EQ(match.score(1), -1);
 }
 
 // Arrows made in the open, flying into archer 1: one of archer 2's from the side, and one of its
