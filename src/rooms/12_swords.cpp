@@ -15,13 +15,16 @@ constexpr Vec2 kYardSize{460, 16};
 constexpr double kDeck = 636;
 constexpr double kLowYard = 430;
 constexpr double kHighYard = 224;
+// With six, swords thrown from the top rain on both tiers below; a lower top tier takes its share.
+constexpr double kMidHighYard = 260;
 
 // Where a fighter walks on its own side, by distance from the middle of the screen, and where it
 // starts. Players press at once when a match begins, while every pointer still points right: the
 // left-hand swords fly inwards and the right-hand ones outwards, where a button sends them back. So
 // each start is chosen for none of those first swords to find anyone. In the duel the right-hand
 // fighter starts as far further in as it walks in half a pointer's turn, which makes its pointer
-// and its walk the mirror image of its rival's. Sweep again, aimed and at random, after any change.
+// and its walk the mirror image of its rival's. With six, every right-hand fighter starts so
+// against its partner across. Sweep again, aimed and at random, after any change.
 struct Stretch {
   double floor;
   double inner;
@@ -42,14 +45,13 @@ constexpr Seating<Stretch> kStretches{{
       {kHighYard, 40, 330, 197.25},
       {kHighYard, 40, 330, 298.5},
       {kLowYard, 270, 496, 299.75}}},
-    // The middle tier is in everyone's line of fire: it keeps out, its neighbours move in. The two
-    // on the deck start alike.
-    {{{kDeck, 50, 340, 278.25},
-      {kDeck, 50, 340, 278.25},
-      {kHighYard, 50, 340, 279.75},
-      {kHighYard, 50, 340, 272.25},
-      {kLowYard, 258, 470, 295.5},
-      {kLowYard, 258, 470, 295.5}}},
+    // The middle tier is in everyone's line of fire: it keeps out, its neighbours move in.
+    {{{kDeck, 50, 340, 305},
+      {kDeck, 50, 340, 192.5},
+      {kMidHighYard, 50, 340, 177.5},
+      {kMidHighYard, 50, 340, 290},
+      {kLowYard, 258, 470, 410},
+      {kLowYard, 258, 470, 297.5}}},
 }};
 
 void place_yard(Room& room, Vec2 top) {

@@ -80,6 +80,43 @@ TEST(Swords, NoSwordThrownAtTheStartFindsAnyone) {
   }
 }
 
+// Seat-blind players meet the same room from either side only if each right-hand fighter walks and
+// aims as the mirror image of its partner across half a pointer's turn later.
+TEST(Swords, EveryRightHandFighterMirrorsItsPartnerHalfATurnOn) {
+  constexpr int kHalfTurn = 30;
+  constexpr int kFrames = 400;
+  for (const auto& [players, pairs] :
+       {std::pair{2, std::vector<std::pair<int, int>>{{1, 2}}}, {6, {{1, 2}, {4, 3}, {5, 6}}}}) {
+    Match match(kSwords, players);
+    struct Pose {
+      double x;
+      Angle aim;
+    };
+    std::vector<PerSlot<Pose>> poses;
+    for (int frame = 0; frame < kFrames + kHalfTurn; ++frame) {
+      PerSlot<Pose> pose{};
+      for (int slot = 1; slot <= players; ++slot) {
+        const auto& fighter = match.player<Fighter>(slot);
+        pose[Slot{slot}] = {fighter.position.x, fighter.aim()};
+      }
+      poses.push_back(pose);
+      match.step();
+    }
+    for (const auto& [left, right] : pairs) {
+      double worst_walk = 0;
+      Angle worst_aim;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        const Pose& mine = poses[frame][Slot{right}];
+        const Pose& partners = poses[frame + kHalfTurn][Slot{left}];
+        worst_walk = std::max(worst_walk, std::abs(kScreen.right - mine.x - partners.x));
+        worst_aim = std::max(worst_aim, abs(turn_between(mine.aim, 180_deg - partners.aim)));
+      }
+      EXPECT_LT(worst_walk, 0.01) << right << " against " << left << " of " << players;
+      EXPECT_LT(worst_aim, 0.01_deg) << right << " against " << left << " of " << players;
+    }
+  }
+}
+
 TEST(Swords, TheFourthHitEndsTheMatchAndFreezesTheWinner) {
   Match match(kSwords, 2);
   match.step(10);
