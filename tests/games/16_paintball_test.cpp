@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "assets/effects.h"
 #include "effects/particles.h"
 #include "games/16_paintball/ball.h"
@@ -152,6 +155,24 @@ TEST(PaintballField, NobodyStartsWithinReachOfABlast) {
         EXPECT_GT(player.distance_to(barrel.position), kBlastReach);
       }
     }
+  }
+}
+
+// A player with a rival much nearer than everybody else's is caught in the crossfire, and one whose
+// rivals are all far away keeps out of it.
+TEST(PaintballField, EveryPlayersNearestRivalIsAboutAsFarAsEveryoneElses) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kPaintball, players);
+    std::vector<double> nearest;
+    for (const Shooter& player : match.room().all<Shooter>()) {
+      double least = 1e9;
+      for (const Shooter& rival : match.room().all<Shooter>()) {
+        if (&rival != &player) least = std::min(least, distance(player.position, rival.position));
+      }
+      nearest.push_back(least);
+    }
+    const auto [low, high] = std::ranges::minmax(nearest);
+    EXPECT_LT(high / low, 1.25) << players << " players";
   }
 }
 
