@@ -21,13 +21,20 @@ struct Arena {
 
 // A mace that falls short drops onto whoever stands below and near its thrower, and a long throw
 // at a far rival passes through whoever stands between, so height and the middle weigh most. The
-// warriors stand at about one height with the inner ones a little higher. Six stand in three tiers,
-// and a pendulum hangs over each of the lowest two: it turns back most of what falls from above,
-// and swings aside often enough for an aimed throw to pass. Blocks and balls spoil the easiest
-// throws between neighbours. Every warrior's first throw goes to the right, and the swing turns one
-// way for some slots and the other way for the rest, so the rooms are not quite mirror images. A
-// move of 20 units can change who wins: sweep again, with the pilots and with seat-blind pressing,
-// after any change, and check that every warrior can still reach every other.
+// warriors stand at about one height with the inner ones a little higher; six stand in three tiers.
+// A block stands in the middle, over the lowest warriors where they stand in the middle, and turns
+// back part of what falls from above or flies straight across. Blocks and balls spoil the easiest
+// throws between neighbours.
+//
+// Every warrior stands further from every other than a full-charge mace flies in its first three
+// frames, and every ball and block is clear of where a mace is born at any aim, so nothing is hit
+// by a mace it never saw fly. The balls hang higher than any platform, so a chain never passes
+// behind one however far it swings, and no chain hangs under the menu button.
+//
+// Every warrior's first throw goes to the right, and the swing turns one way for some slots and the
+// other way for the rest, so the rooms are not quite mirror images. A move of 20 units can change
+// who wins: sweep again, with the pilots and with seat-blind pressing in every temper, after any
+// change, and check that every warrior can still reach every other.
 Arena arena_for(int players) {
   switch (players) {
     case 2:
@@ -36,21 +43,21 @@ Arena arena_for(int players) {
               .blocks = {{640, 630}, {330, 170}, {950, 170}}};
     case 3:
       return {.warriors = {{{230, 460}, {1050, 430}, {720, 230}}},
-              .balls = {{640, 460}},
-              .blocks = {{460, 260}, {900, 230}}};
+              .balls = {{560, 220}},
+              .blocks = {{460, 260}, {900, 230}, {640, 500}}};
     case 4:
       return {.warriors = {{{210, 450}, {1070, 450}, {790, 370}, {490, 370}}},
-              .balls = {{640, 440}},
+              .balls = {{594, 250}, {686, 250}},
               .blocks = {{350, 440}, {930, 440}}};
     case 5:
-      return {.warriors = {{{210, 470}, {1070, 470}, {770, 350}, {510, 350}, {620, 620}}},
-              .balls = {{640, 440}},
-              .blocks = {{350, 440}, {930, 440}}};
+      return {.warriors = {{{210, 470}, {1070, 470}, {770, 350}, {510, 350}, {640, 600}}},
+              .balls = {{594, 220}, {686, 220}},
+              .blocks = {{350, 440}, {930, 440}, {640, 422}}};
     default:
       return {
-          .warriors = {{{530, 560}, {750, 560}, {820, 280}, {460, 280}, {360, 380}, {920, 380}}},
-          .balls = {{530, 440}, {750, 440}},
-          .blocks = {{240, 360}, {1040, 360}}};
+          .warriors = {{{530, 570}, {750, 570}, {830, 300}, {450, 300}, {220, 390}, {1060, 390}}},
+          .balls = {{560, 150}, {720, 150}},
+          .blocks = {{530, 425}, {750, 425}}};
   }
 }
 

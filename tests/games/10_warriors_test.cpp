@@ -1,9 +1,14 @@
 #include "assets/10_warriors.h"
+#include <algorithm>
+#include <cmath>
+#include <vector>
 #include "assets/effects.h"
 #include "games/10_warriors/dead_warrior.h"
 #include "games/10_warriors/obstacles.h"
 #include "games/10_warriors/pendulum.h"
 #include "games/10_warriors/warrior.h"
+
+#include "match_frame/player_button.h"
 #include "support/match.h"
 
 namespace kandoria::warriors {
@@ -187,21 +192,158 @@ TEST(Warriors, APendulumHangsStillUntilStruckAndThenSwingsWithoutStretching) {
   EXPECT_GT(match.heard(snd_golpebola1) + match.heard(snd_golpebola2), 0);
 }
 
-// The scenery agrees with itself: a chain hangs clear of the platforms, so what passes behind one
-// does so only while it swings.
-TEST(Warriors, NoPendulumHangsThroughAPlatform) {
+// The scenery agrees with itself: a chain, hanging or swung well out, passes behind no platform,
+// and none hangs from under the menu button.
+TEST(Warriors, NoPendulumChainPassesBehindAPlatformOrTheMenuButton) {
+  constexpr Angle kWidestSwing = 60_deg;
   for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
     Match match(kWarriors, players);
     match.step();
+    const Rect menu = match.newest<InGameMenuButton>().sprite_area();
     for (const Pendulum& pendulum : match.room().all<Pendulum>()) {
       const double half_width = spr_cadena.bounds.width() / 2;
       const Vec2 root = pendulum.position;
-      const Rect chain{root.x - half_width, root.y, root.x + half_width,
-                       root.y + Pendulum::kLength};
-      for (const Platform& platform : match.room().all<Platform>()) {
-        EXPECT_FALSE(chain.overlaps(platform.sprite_area()))
-            << players << " players: the chain at x " << root.x << " and the platform at x "
-            << platform.position.x;
+      const Rect hanging{root.x - half_width, root.y, root.x + half_width,
+                         root.y + Pendulum::kLength};
+      EXPECT_FALSE(hanging.overlaps(menu))
+          << players << " players: the chain at x " << root.x << " hangs under the menu button";
+      const auto behind_a_platform = [&](Angle swing) {
+        for (double along = 0; along <= Pendulum::kLength; along += 5) {
+          const Rect link = Rect::around(root + polar(along, swing - 90_deg), {2 * half_width, 1});
+          for (const Platform& platform : match.room().all<Platform>()) {
+            if (link.overlaps(platform.sprite_area())) return true;
+          }
+        }
+        return false;
+      };
+      for (Angle swing = -kWidestSwing; swing <= kWidestSwing; swing += 2_deg) {
+        EXPECT_FALSE(behind_a_platform(swing)) << players << " players: the chain at x " << root.x
+                                               << ", swung " << swing.degrees << " degrees";
+      }
+    }
+  }
+}
+
+// A swing step is 6 degrees, so a warrior has 60 aims; a charge runs from 0 to 100 in steps of 5.
+constexpr int kAims = 60;
+
+double distance_to_box(Vec2 point, const Rect& box) {
+  const double dx = std::max({box.left - point.x, 0.0, point.x - box.right});
+  const double dy = std::max({box.top - point.y, 0.0, point.y - box.bottom});
+  return std::hypot(dx, dy);
+}
+
+// A mace is born 74 units out along the aim. Wherever it points, it is born clear of every ball and
+// block,
+// and even at full charge it needs more than 3 frames to reach another warrior.
+TEST(Warriors, NoMaceIsBornInABallOrABlockOrWithinThreeFramesOfAnotherWarrior) {
+  constexpr double kMaceRadius = 21;
+  constexpr double kBallRadius = 42;
+  constexpr double kFullSpeed = Warrior::kFullCharge * Mace::kImpulsePerCharge / Mace::kMass;
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kWarriors, players);
+    match.step();
+    for (const Warrior& thrower : match.room().all<Warrior>()) {
+      for (int aim = 0; aim < kAims; ++aim) {
+        const Angle angle = thrower.swing() * aim;
+        const Vec2 born = thrower.position + polar(Warrior::kReach, angle);
+        for (const Ball& ball : match.room().all<Ball>()) {
+          EXPECT_GT(distance(born, ball.position), kMaceRadius + kBallRadius)
+              << players << " players: warrior " << thrower.slot().number << " aiming at "
+              << angle.degrees << " degrees";
+        }
+        for (const Block& block : match.room().all<Block>()) {
+          EXPECT_GT(distance_to_box(born, block.bounds()), kMaceRadius)
+              << players << " players: warrior " << thrower.slot().number << " aiming at "
+              << angle.degrees << " degrees, into the block at x " << block.position.x;
+        }
+        for (const Warrior& other : match.room().all<Warrior>()) {
+          if (&other == &thrower) continue;
+          for (double flown = 0; flown <= 3 * kFullSpeed; flown += 2) {
+            ASSERT_GT(distance_to_box(born + polar(flown, angle), other.bounds()), kMaceRadius)
+                << players << " players: warrior " << thrower.slot().number << " aiming at "
+                << angle.degrees << " degrees reaches warrior " << other.slot().number << " after "
+                << flown;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Puts every pendulum back at rest.
+class Stillness {
+ public:
+  explicit Stillness(Match& match) {
+    for (Instance& piece : match.room().all<Instance>()) {
+      if (piece.type() == "obj_eslabonvik_condens" || piece.type() == "obj_obst_circ") {
+        pieces_.push_back({piece, piece.position, piece.angle});
+      }
+    }
+  }
+  void restore() const {
+    for (const auto& [piece, at, angle] : pieces_) {
+      piece.position = at;
+      piece.angle = angle;
+      piece.velocity = {};
+      piece.body().set_spin(0);
+    }
+  }
+
+ private:
+  struct Piece {
+    Instance& piece;
+    Vec2 at;
+    Angle angle;
+  };
+  std::vector<Piece> pieces_;
+};
+
+// Throws one mace for each aim and charge, each with the balls at rest, and counts whom they
+// strike, until every other warrior has been struck or the throws run out.
+PerSlot<int> strikes_of(Match& match, int thrower_slot) {
+  Warrior& thrower = match.player<Warrior>(thrower_slot);
+  const Stillness stillness(match);
+  PerSlot<int> strikes{};
+  const auto everyone_struck = [&] {
+    for (const Warrior& other : match.room().all<Warrior>()) {
+      if (&other != &thrower && strikes[other.slot()] == 0) return false;
+    }
+    return true;
+  };
+  // Strides through the lattice so that the first throws spread over every aim and charge.
+  constexpr int kThrows = kAims * Warrior::kFullCharge / Warrior::kChargeStep;
+  for (int n = 0, i = 0; n < kThrows && !everyone_struck(); ++n) {
+    i = (i + 7 * kAims + 1) % kThrows;
+    const Angle angle = thrower.swing() * (i % kAims);
+    const int charge = Warrior::kChargeStep * (1 + i / kAims);
+    stillness.restore();
+    const Ref mace =
+        match.room().create<Mace>(thrower.position + polar(Warrior::kReach, angle), thrower);
+    mace->velocity = polar(charge * Mace::kImpulsePerCharge / Mace::kMass, angle);
+    const PerSlot<int> before = match.state().puntajeparcial;
+    for (int frame = 0; mace && frame < 600; ++frame) match.step();
+    if (mace) mace->remove();
+    for (const Slot slot : kSlots) {
+      strikes[slot] += before[slot] - match.state().puntajeparcial[slot];
+    }
+    match.state().puntajeparcial = {};
+    match.step();
+  }
+  return strikes;
+}
+
+// With the balls hanging still, every warrior can strike every other with some aim and charge.
+TEST(Warriors, EveryWarriorCanStrikeEveryOtherPastTheBallsAtRest) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kWarriors, players);
+    match.step(15);
+    for (const Slot thrower : slots_in_play(players)) {
+      const PerSlot<int> strikes = strikes_of(match, thrower.number);
+      for (const Slot victim : slots_in_play(players)) {
+        EXPECT_TRUE(victim == thrower || strikes[victim] > 0)
+            << players << " players: warrior " << thrower.number << " never strikes "
+            << victim.number;
       }
     }
   }
