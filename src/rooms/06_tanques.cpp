@@ -16,11 +16,13 @@ struct Start {
   Angle facing = 180_deg;
 };
 
-// For each player count. Every tank starts on the side of its button, and behind cover.
+// For each player count. Every tank starts on the side of its button, and behind cover. Of four,
+// slots 1 and 3 face right, and their neighbours across the arena, slots 2 and 4, always start
+// facing left; as their turns are opposite too, each row starts as its own mirror image.
 constexpr Seating<Start> kStarts{{
     {{{{-455, 0}, 0_deg}, {{455, 0}}}},
     {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}, 0_deg}}},
-    {{{{-410, 240}}, {{410, 240}}, {{410, -240}, 90_deg}, {{-410, -240}}}},
+    {{{{-410, 240}, 0_deg}, {{410, 240}}, {{410, -240}, 0_deg}, {{-410, -240}}}},
     {{{{-400, 250}}, {{420, 250}}, {{420, -250}}, {{-400, -250}}, {{-450, 0}}}},
     {{{{-410, 250}},
       {{410, 250}},

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "assets/06_tanques.h"
 #include "assets/effects.h"
 #include "effects/animations.h"
@@ -148,6 +150,19 @@ TEST(TankArena, NoTankStartsWithAClearShotAtAnother) {
         EXPECT_EQ(match.score(target), 0) << gunner << " at " << target << " of " << players;
       }
     }
+  }
+}
+
+// Slots 2 and 4 start facing left wherever they stand, and turn the other way from slots 1 and 3.
+TEST(TankArena, EachRowOfFourStartsAsItsOwnMirrorImage) {
+  Match match(kTanks, 4);
+  match.step(10);
+  for (const auto [left, right] : {std::pair{1, 2}, std::pair{4, 3}}) {
+    const Tank& one = match.player<Tank>(left);
+    const Tank& other = match.player<Tank>(right);
+    EXPECT_DOUBLE_EQ(one.position.x + other.position.x, 2 * kCentre.x) << left;
+    EXPECT_DOUBLE_EQ(one.position.y, other.position.y) << left;
+    EXPECT_NEAR(turn_between(one.angle, 180_deg - other.angle).degrees, 0, 1e-9) << left;
   }
 }
 
