@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "assets/27_arana.h"
 #include "effects/prop.h"
@@ -6,13 +7,15 @@
 #include "games/27_arana/lance.h"
 #include "games/27_arana/spider.h"
 #include "rooms/layouts.h"
+#include "state/layer.h"
 
 namespace kandoria::arana {
 namespace {
 
 constexpr Vec2 kGravity{0, 0.22};
+constexpr double kGround = 688;
 constexpr Rect kCeiling{0, -100, 1280, 8};
-constexpr Rect kFloor{0, 688, 1280, 780};
+constexpr Rect kFloor{0, kGround, 1280, 780};
 constexpr int kFloorDepth = -1;  // in front of the lances
 constexpr double kStartY = 200;
 
@@ -25,10 +28,19 @@ constexpr double kFarthestOut = 290;  // from the middle: 61 frames
 // would climb behind the button if it hung any nearer.
 constexpr double kMenuGap = 180;
 
-// Between them these cover every height, thinly enough to leave gaps to dodge into. The ceiling and
-// the floor are covered twice, or a spider could sit the match out there with no skill. What flies
-// above the one or below the other passes unseen.
-constexpr std::array kLauncherHeights{-30.0, 120.0, 275.0, 425.0, 580.0, 730.0};
+// Every height from the ceiling to the floor lies in the reach of exactly two launchers a side, so
+// no spider's place, at rest or at the top, draws more lances than another's. What flies above the
+// ceiling or below the floor passes unseen.
+constexpr double kLauncherSpacing = Launcher::kSpread;
+constexpr double kHighestLauncher = -30;
+constexpr int kLaunchersASide = 7;
+
+// Each spider rests on a pillar of its own, a step higher or lower than any other, so that spiders
+// that let go sit each at a height of its own: a lance flying at one of them passes the others, and
+// none is shielded by the spiders between it and the walls. The steps are no taller, as a spider on
+// a high pillar has the less room to dodge in.
+constexpr double kPillarStep = 56;
+constexpr double kPillarHalfWidth = 30;
 
 // The spiders hang in a row, each on its button's side of the menu button, with a gap under it. The
 // side with more of them sets the spacing, as each side has half the row, and how far out the row
@@ -49,6 +61,22 @@ double hanging_x(Slot slot, int players) {
   return kScreen.centre().x + (left ? -out : out);
 }
 
+// The middle of the row rests on the floor, and the pillars rise towards both ends, a step at a
+// time, to the right and the left by turns.
+double pillar_top(Slot slot, int players) {
+  // How far the seat lies from the middle of the row; of two as far, the right one is the nearer.
+  const auto from_middle = [players](int seat) {
+    const int twice = 2 * seat - (players - 1);
+    return 2 * std::abs(twice) - (twice > 0 ? 1 : 0);
+  };
+  const int seat = seat_in_row(slot, players);
+  int nearer = 0;
+  for (int other = 0; other < players; ++other) {
+    if (from_middle(other) < from_middle(seat)) ++nearer;
+  }
+  return kGround - nearer * kPillarStep;
+}
+
 }  // namespace
 
 void lay_out(Room& room, int players) {
@@ -57,12 +85,19 @@ void lay_out(Room& room, int players) {
   place_wall(room, kCeiling);
   place_wall(room, kFloor);
   room.create<Prop>({}, spr_suelo_arana, kFloorDepth);
-  for (const double y : kLauncherHeights) {
+  for (int row = 0; row < kLaunchersASide; ++row) {
+    const double y = kHighestLauncher + row * kLauncherSpacing;
     room.create<Launcher>({kScreen.left, y}, kFromLeft);
     room.create<Launcher>({kScreen.right, y}, kFromRight);
   }
   for (const Slot slot : slots_in_play(players)) {
-    room.create<Spider>({hanging_x(slot, players), kStartY}, slot);
+    const double x = hanging_x(slot, players);
+    const double top = pillar_top(slot, players);
+    if (top < kGround) {
+      place_wall(room, {x - kPillarHalfWidth, top, x + kPillarHalfWidth, kGround});
+      room.create<Prop>({x, top}, spr_pilar_arana, layer::kDecals);
+    }
+    room.create<Spider>({x, kStartY}, slot);
   }
 }
 

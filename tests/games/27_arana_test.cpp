@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "assets/effects.h"
 #include "effects/particles.h"
@@ -23,7 +27,7 @@ TEST(Spider, ClimbsToTheTopWhileHeldAndFallsFromRestWhenLetGo) {
   const auto& spider = match.player<Spider>(1);
   const double x = spider.position.x;
   match.step(180);
-  EXPECT_GT(spider.position.y, 640);
+  EXPECT_GT(spider.position.y, 590);  // on its pillar
   EXPECT_EQ(spider.speed(), 0);
 
   match.hold(1, 40);
@@ -89,6 +93,42 @@ TEST(Spider, EverySpiderSeesALanceForASecondAndBothEndsForAsLong) {
       least_by_x[x] = std::min(from_left, from_right);
     }
     EXPECT_EQ(least_by_x.begin()->second, least_by_x.rbegin()->second) << players << " players";
+  }
+}
+
+// Spiders that let go come to rest each at a height of its own, with as many launchers reaching
+// every one of them: a lance flying at one resting spider passes all the others, so none is
+// shielded by its neighbours in the row.
+TEST(Spider, EveryRestingSpiderHasAHeightOfItsOwnAndAsManyLancesComing) {
+  constexpr double kLanceHalfShaft = 7;
+  constexpr double kReach = Spider::kRadius + kLanceHalfShaft;
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kArana, players);
+    std::vector<Vec2> launchers;
+    for (const Launcher& launcher : match.room().all<Launcher>()) {
+      launchers.push_back({launcher.position.x, launcher.position.y});
+    }
+    remove_launchers(match);
+    match.step(300);
+    std::vector<double> rests;
+    std::set<double> coverage;
+    for (const Spider& spider : match.room().all<Spider>()) {
+      ASSERT_NEAR(spider.velocity.y, 0, 0.01) << players << " players, " << spider.type();
+      for (const double other : rests) {
+        EXPECT_GT(std::abs(spider.position.y - other), kReach)
+            << players << " players, " << spider.type();
+      }
+      rests.push_back(spider.position.y);
+      // The length of the heights that would touch the spider, summed over every launcher's reach.
+      double covered = 0;
+      for (const Vec2 launcher : launchers) {
+        const double low = std::max(spider.position.y - kReach, launcher.y - Launcher::kSpread);
+        const double high = std::min(spider.position.y + kReach, launcher.y + Launcher::kSpread);
+        covered += std::max(0.0, high - low);
+      }
+      coverage.insert(std::round(covered));
+    }
+    EXPECT_EQ(coverage.size(), 1U) << players << " players";
   }
 }
 
@@ -169,7 +209,7 @@ TEST(Spider, TheFreezeEndsTheLancesAndTheClimbing) {
   match.step(2);
   EXPECT_EQ(match.count<Lance>(), 0);
   EXPECT_FALSE(match.step_until([&] { return match.count<Lance>() > 0; }, 400));
-  EXPECT_GT(match.player<Spider>(1).position.y, 640);
+  EXPECT_GT(match.player<Spider>(1).position.y, 590);  // down on its pillar
 }
 
 }  // namespace
