@@ -157,7 +157,7 @@ TEST(TankArena, NoTankStartsWithAClearShotAtAnother) {
 TEST(TankArena, EachRowOfFourStartsAsItsOwnMirrorImage) {
   Match match(kTanks, 4);
   match.step(10);
-  for (const auto [left, right] : {std::pair{1, 2}, std::pair{4, 3}}) {
+  for (const auto& [left, right] : {std::pair{1, 2}, std::pair{4, 3}}) {
     const Tank& one = match.player<Tank>(left);
     const Tank& other = match.player<Tank>(right);
     EXPECT_DOUBLE_EQ(one.position.x + other.position.x, 2 * kCentre.x) << left;
