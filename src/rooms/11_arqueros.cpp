@@ -26,11 +26,13 @@ constexpr double kCapTop = -14;
 // bows of slots 1 and 3 turn on one grid, mirrored, so with three players they stand as each
 // other's mirror and slot 2, whose grid is its own mirror, stands on the middle line: the three
 // take about the same share of weak, middling and strong arrows, and every arrow flies more than
-// three frames before it meets another archer.
+// three frames before it meets another archer. With four, slots 1 and 3 stand as each other's
+// mirror inside, a little higher, and slots 2 and 4, whose bows turn as mirrors frame by frame,
+// outside them, far enough apart for every arrow to be seen coming.
 constexpr Seating<Vec2> kPlaces{{
     {{{250, 450}, {1030, 450}}},
     {{{220, 362}, {640, 300}, {1060, 362}}},
-    {{{250, 520}, {990, 510}, {810, 340}, {500, 290}}},
+    {{{400, 420}, {1100, 440}, {880, 420}, {180, 440}}},
     {{{402, 515}, {907, 450}, {763, 286}, {601, 280}, {217, 516}}},
     {{{428, 493}, {857, 468}, {685, 255}, {515, 232}, {192, 493}, {1067, 431}}},
 }};

@@ -167,7 +167,7 @@ TEST(Archers, NothingHangsWithinReachOfABow) {
 // its own arrows falling back included.
 TEST(Archers, EveryBandOfChargesHitsEveryArcherAlike) {
   constexpr std::array<std::pair<int, int>, 3> kBands{{{12, 40}, {42, 70}, {72, 100}}};
-  for (const int players : {2, 3}) {
+  for (const int players : {2, 3, 4}) {
     Match match(kArchers, players);
     match.step();
     for (const auto& [least, most] : kBands) {
