@@ -15,6 +15,13 @@ constexpr Vec2 kStartPlatform{105, 570};
 constexpr Vec2 kStartLine{176, kStartPlatform.y};
 constexpr double kStartSpacing = 18;  // any wider, and those in front win too often
 
+// Two starters need not share the rock: the second waits on a pad high above it, so high that even
+// a full squash from the rock passes under it. A jump's time, squash and flight, hardly depends on
+// the height it starts from, so the pad stands where the first pad takes as long to reach as from
+// the rock: a little further on.
+constexpr Vec2 kLowerStart{176, kStartPlatform.y};
+constexpr Vec2 kUpperStart{206, 300};
+
 struct Pad {
   Vec2 top;
   int value;
@@ -54,6 +61,12 @@ void lay_out(Room& room, int players) {
   place_solid(room, "obj_pared", spr_pared, kCliff);
   room.create<Lava>({kScreen.left, kScreen.bottom});
 
+  if (players == 2) {
+    room.create<Platform>(kUpperStart, spr_plataforma_agente, 0);
+    room.create<Agent>(kLowerStart, Slot{1});
+    room.create<Agent>(kUpperStart, Slot{2});
+    return;
+  }
   // A tie goes to the lower slot, which therefore stands further back.
   for (const Slot slot : slots_in_play(players)) {
     const double place = slot.index() - (players - 1) / 2.0;

@@ -1,5 +1,7 @@
 #include "assets/18_spring.h"
 
+#include <algorithm>
+
 #include "assets/effects.h"
 #include "effects/particles.h"
 #include "games/18_spring/agent.h"
@@ -16,6 +18,41 @@ void drop_on(Match& match, int slot, int value) {
       match.room().find<Platform>([&](const Platform& any) { return any.puntaje == value; });
   match.player<Agent>(slot).position = platform->position - Vec2{0, 10};
   match.step(20);
+}
+
+// The fewest frames, squashing included, that the slot's agent needs from its start to stand on the
+// first pad, over every squash that lands there.
+int frames_to_the_first_pad(int slot) {
+  int fewest = 1000;
+  for (int frames_held = 5; frames_held <= 50; ++frames_held) {
+    Match match(kSpring, 2);
+    const auto& agent = match.player<Agent>(slot);
+    match.hold(slot, frames_held);
+    int flight = 1;
+    while (flight < 200 && !(match.score(slot) == 1 && agent.standing())) {
+      match.step();
+      ++flight;
+    }
+    if (flight < 200) fewest = std::min(fewest, frames_held + flight);
+  }
+  return fewest;
+}
+
+TEST(Spring, TwoStartersStandApartAndEquallyFarFromTheFirstPad) {
+  Match match(kSpring, 2);
+  EXPECT_FALSE(match.player<Agent>(1).bounds().overlaps(match.player<Agent>(2).bounds()));
+
+  // The upper start hangs clear of the fullest jump from the lower one.
+  const auto& lower = match.player<Agent>(1);
+  const double ground = lower.position.y;
+  double peak = ground;
+  match.hold(1, 50);
+  for (int frame = 0; frame < 40; ++frame, match.step()) peak = std::min(peak, lower.position.y);
+  EXPECT_GT(ground - peak, 175);
+
+  const int first_time = frames_to_the_first_pad(1);
+  EXPECT_LT(first_time, 1000);
+  EXPECT_NEAR(frames_to_the_first_pad(2), first_time, 2);
 }
 
 TEST(Spring, TheJumpGrowsWithTheSquashUpToHalfHeight) {
