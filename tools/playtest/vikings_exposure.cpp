@@ -61,11 +61,13 @@ void throw_alone(int players, Slot thrower, Exposure& exposure) {
     session.step();
     for (; booked < entries.size(); ++booked) {
       const PointsLost& lost = entries[booked];
-      // One axe is made a frame, so its age tells which it was.
-      const int band = band_of(charge_of(frame - lost.age));
+      // One axe is made a frame, so its age tells which it was. It is made between frames, one
+      // frame before an axe let go in the frame that runs next, which flies exactly as it does.
+      const int age = lost.age - 1;
+      const int band = band_of(charge_of(frame - age));
       ++exposure.bands[lost.victim][band];
       ++exposure.hurt_by[lost.victim][thrower];
-      if (lost.point_blank()) ++exposure.young[lost.victim];
+      if (lost.born_touching || age <= kPointBlankFrames) ++exposure.young[lost.victim];
     }
   }
 }
