@@ -2,16 +2,18 @@
 #include "assets/effects.h"
 #include "effects/animations.h"
 #include "games/07_sumo/fruit.h"
+#include "games/07_sumo/ring.h"
 #include "games/07_sumo/wrestler.h"
+#include "match_frame/player_button.h"
 #include "support/match.h"
 
 namespace kandoria::sumo {
 namespace {
 
 constexpr int kSumo = 7;
-constexpr Vec2 kCentre = kScreen.centre();
-constexpr Vec2 kOnLeftEdge = kCentre - Vec2{295, 0};
-constexpr Vec2 kOnRightEdge = kCentre + Vec2{295, 0};
+constexpr Vec2 kCentre = kRingCentre;
+constexpr Vec2 kOnLeftEdge = kCentre - Vec2{kRingEdgeRadius - Wrestler::kRadius + 5, 0};
+constexpr Vec2 kOnRightEdge = kCentre + Vec2{kRingEdgeRadius - Wrestler::kRadius + 5, 0};
 
 // Wrestler 1 on the left of wrestler 2, just touching.
 void lock_first_two(Match& match, Vec2 between = kCentre) {
@@ -107,6 +109,52 @@ TEST(Sumo, AThirdWrestlerNeverChangesALock) {
 
   match.player<Wrestler>(2).remove();
   EXPECT_FALSE(match.player<Wrestler>(1).locked());
+}
+
+// The wall stands where the straw is drawn, and the straw, with whoever stands on it, stays clear
+// of the buttons.
+TEST(Sumo, TheRingsEdgeIsWhereItIsDrawnAndClearOfEveryButton) {
+  constexpr double kStrawRim = 3;  // the straw reaches this far out beyond the edge
+  Match room(kSumo, 6);
+  room.step();
+  const Rect menu = room.newest<InGameMenuButton>().sprite_area().grown(6);
+  for (Angle around = 0_deg; around < 360_deg; around += 3_deg) {
+    const Vec2 rim = kCentre + polar(kRingEdgeRadius + kStrawRim, around);
+    EXPECT_FALSE(menu.contains(rim)) << around.degrees;
+    EXPECT_TRUE(kScreen.contains(rim)) << around.degrees;
+    for (const Slot slot : slots_in_play(kMaxPlayers)) {
+      EXPECT_GT(distance(rim, PlayerButton::place_of(slot)), PlayerButton::radius_of(slot))
+          << around.degrees << " degrees, button " << slot.number;
+    }
+  }
+
+  for (const double inside : {4.0, -3.0}) {
+    for (Angle around = 0_deg; around < 360_deg; around += 20_deg) {
+      Match match(kSumo, 2);
+      auto& wrestler = match.player<Wrestler>(1);
+      wrestler.position = kCentre + polar(kRingEdgeRadius - Wrestler::kRadius - inside, around);
+      match.step(2);
+      EXPECT_EQ(wrestler.out(), inside < 0)
+          << around.degrees << " degrees, " << inside << " inside";
+    }
+  }
+}
+
+TEST(Sumo, EveryoneStartsApartWellInsideTheRingFacingItsMiddle) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    Match match(kSumo, players);
+    for (const Wrestler& wrestler : match.room().all<Wrestler>()) {
+      EXPECT_LT(distance(wrestler.position, kCentre), kRingEdgeRadius - 3 * Wrestler::kRadius);
+      EXPECT_LT(abs(turn_between(wrestler.front(), direction(wrestler.position, kCentre))),
+                0.1_deg);
+      for (const Wrestler& other : match.room().all<Wrestler>()) {
+        if (&other != &wrestler) {
+          EXPECT_GT(distance(wrestler.position, other.position), 4 * Wrestler::kRadius)
+              << players << " players";
+        }
+      }
+    }
+  }
 }
 
 TEST(Sumo, AFruitBurstsOnAWrestlerOrComesToRestAndFades) {
