@@ -15,7 +15,8 @@ constexpr Vec2 kYardSize{460, 16};
 constexpr double kDeck = 636;
 constexpr double kLowYard = 430;
 constexpr double kHighYard = 224;
-// With six, swords thrown from the top rain on both tiers below; a lower top tier takes its share.
+// With five and six, swords thrown from the top rain on both tiers below; a lower top tier takes
+// its share.
 constexpr double kMidHighYard = 260;
 
 // Where a fighter walks on its own side, by distance from the middle of the screen, and where it
@@ -23,8 +24,8 @@ constexpr double kMidHighYard = 260;
 // left-hand swords fly inwards and the right-hand ones outwards, where a button sends them back. So
 // each start is chosen for none of those first swords to find anyone. In the duel the right-hand
 // fighter starts as far further in as it walks in half a pointer's turn, which makes its pointer
-// and its walk the mirror image of its rival's. With six, every right-hand fighter starts so
-// against its partner across. Sweep again, aimed and at random, after any change.
+// and its walk the mirror image of its rival's. With five and six, every right-hand fighter starts
+// so against its partner across. Sweep again, aimed and at random, after any change.
 struct Stretch {
   double floor;
   double inner;
@@ -40,11 +41,15 @@ constexpr Seating<Stretch> kStretches{{
       {kDeck, 160, 480, 309.75},
       {kLowYard, 160, 480, 321},
       {kLowYard, 160, 480, 186}}},
-    {{{kDeck, 250, 490, 407.25},
-      {kDeck, 250, 490, 373.5},
-      {kHighYard, 40, 330, 197.25},
-      {kHighYard, 40, 330, 298.5},
-      {kLowYard, 270, 496, 299.75}}},
+    // With five, the deck and the low yards hold mirrored pairs and the lone fighter walks the top:
+    // a lone low fighter has a neighbour above and below on its own side and none across, and
+    // loses. The top one walks further out than with six, which evens its side's seats and the
+    // other's.
+    {{{kDeck, 50, 340, 305},
+      {kDeck, 50, 340, 192.5},
+      {kLowYard, 258, 470, 297.5},
+      {kMidHighYard, 100, 400, 290},
+      {kLowYard, 258, 470, 410}}},
     // The middle tier is in everyone's line of fire: it keeps out, its neighbours move in.
     {{{kDeck, 50, 340, 305},
       {kDeck, 50, 340, 192.5},

@@ -76,7 +76,8 @@ TEST(Swords, NoSwordThrownAtTheStartFindsAnyone) {
     match.step();
     EXPECT_EQ(match.count<Sword>(), players);
     EXPECT_TRUE(match.step_until([&] { return match.count<Sword>() == 0; }, 300)) << players;
-    for (int slot = 1; slot <= players; ++slot) EXPECT_EQ(match.score(slot), 0) << players;
+    for (int slot = 1; slot <= players; ++slot)
+      EXPECT_EQ(match.score(slot), 0) << players << " slot " << slot;
   }
 }
 
@@ -85,8 +86,9 @@ TEST(Swords, NoSwordThrownAtTheStartFindsAnyone) {
 TEST(Swords, EveryRightHandFighterMirrorsItsPartnerHalfATurnOn) {
   constexpr int kHalfTurn = 30;
   constexpr int kFrames = 400;
-  for (const auto& [players, pairs] :
-       {std::pair{2, std::vector<std::pair<int, int>>{{1, 2}}}, {6, {{1, 2}, {4, 3}, {5, 6}}}}) {
+  for (const auto& [players, pairs] : {std::pair{2, std::vector<std::pair<int, int>>{{1, 2}}},
+                                       {5, {{1, 2}, {5, 3}}},
+                                       {6, {{1, 2}, {4, 3}, {5, 6}}}}) {
     Match match(kSwords, players);
     struct Pose {
       double x;
