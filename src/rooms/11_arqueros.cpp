@@ -28,29 +28,29 @@ constexpr double kCapTop = -14;
 // take about the same share of weak, middling and strong arrows, and every arrow flies more than
 // three frames before it meets another archer. With four, slots 1 and 3 stand as each other's
 // mirror inside, a little higher, and slots 2 and 4, whose bows turn as mirrors frame by frame,
-// outside them, far enough apart for every arrow to be seen coming.
+// outside them, far enough apart for every arrow to be seen coming. With five, slots 1 and 3 stand
+// as each other's mirror inside, slots 5 and 2, whose bows turn as mirrors frame by frame, lower
+// and outside them, and slot 4 above the middle line, where its grid is its own mirror.
 constexpr Seating<Vec2> kPlaces{{
     {{{250, 450}, {1030, 450}}},
     {{{220, 362}, {640, 300}, {1060, 362}}},
     {{{400, 420}, {1100, 440}, {880, 420}, {180, 440}}},
-    {{{402, 515}, {907, 450}, {763, 286}, {601, 280}, {217, 516}}},
+    {{{400, 290}, {1090, 360}, {880, 290}, {640, 260}, {190, 360}}},
     {{{428, 493}, {857, 468}, {685, 255}, {515, 232}, {192, 493}, {1067, 431}}},
 }};
 
 // Arrows shot at random rain hardest on the low archers, and aimed ones cross at the high ones.
-// With five or six, a leaf hangs over a low archer, high enough to leave it open to a lob from the
-// side. Cover hangs out of reach of every bow, so that no arrow is stopped as it leaves. Each solid
-// is its picture's box.
+// With six, a leaf hangs over a low archer, high enough to leave it open to a lob from the side.
+// Cover hangs out of reach of every bow, so that no arrow is stopped as it leaves. Each solid is
+// its picture's box.
 struct Cover {
   Vec2 at;
   const Sprite* picture;
 };
 
-constexpr std::array kCoverForFive{Cover{{368, 335}, &spr_hojita}};
 constexpr std::array kCoverForSix{Cover{{400, 360}, &spr_hojita}};
 
 std::span<const Cover> cover_for(int players) {
-  if (players == 5) return kCoverForFive;
   if (players == kMaxPlayers) return kCoverForSix;
   return {};
 }

@@ -128,11 +128,11 @@ void take_down_cover(Match& match) {
 
 // Nothing stands within reach of a bow: an arrow that stops within its first 40 units has fallen
 // back on its own archer or its toadstool, and never on a leaf, the ground or a neighbour. Nor is
-// any archer so near another that an arrow meets it before it could be seen coming; the glades for
-// five and six do not keep to that yet.
+// any archer so near another that an arrow meets it before it could be seen coming; the glade for
+// six does not keep to that yet.
 TEST(Archers, NothingHangsWithinReachOfABow) {
   constexpr double kShort = 40;
-  constexpr int kMostPlayersSeenComing = 4;
+  constexpr int kMostPlayersSeenComing = 5;
   for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
     Match match(kArchers, players);
     match.step();
@@ -164,10 +164,11 @@ TEST(Archers, NothingHangsWithinReachOfABow) {
 
 // Weak arrows fall near, strong ones far, so a glade can be fair for one and not another. Loosed
 // every way at every charge, each band of charges hits every archer about as often as the others,
-// its own arrows falling back included.
+// its own arrows falling back included. The glade for five comes within a little more than the
+// others.
 TEST(Archers, EveryBandOfChargesHitsEveryArcherAlike) {
   constexpr std::array<std::pair<int, int>, 3> kBands{{{12, 40}, {42, 70}, {72, 100}}};
-  for (const int players : {2, 3, 4}) {
+  for (const auto& [players, spread] : {std::pair{2, 0.2}, {3, 0.2}, {4, 0.2}, {5, 0.22}}) {
     Match match(kArchers, players);
     match.step();
     for (const auto& [least, most] : kBands) {
@@ -179,7 +180,7 @@ TEST(Archers, EveryBandOfChargesHitsEveryArcherAlike) {
       const double mean =
           std::accumulate(taken.begin() + 1, taken.begin() + 1 + players, 0.0) / players;
       for (int target = 1; target <= players; ++target) {
-        EXPECT_NEAR(taken[target] / mean, 1, 0.2)
+        EXPECT_NEAR(taken[target] / mean, 1, spread)
             << players << " players, charges " << least << " to " << most << ": archer " << target
             << " takes " << taken[target] << " against a mean of " << std::lround(mean);
       }
