@@ -38,8 +38,10 @@ constexpr int kLaunchersASide = 7;
 // Each spider rests on a pillar of its own, a step higher or lower than any other, so that spiders
 // that let go sit each at a height of its own: a lance flying at one of them passes the others, and
 // none is shielded by the spiders between it and the walls. The steps are no taller, as a spider on
-// a high pillar has the less room to dodge in.
+// a high pillar has the less room to dodge in; for that, too, the staircase of six rises no higher
+// than that of five, in shorter steps.
 constexpr double kPillarStep = 56;
+constexpr double kHighestPillar = 4 * kPillarStep;  // above the floor
 constexpr double kPillarHalfWidth = 30;
 
 // The spiders hang in a row, each on its button's side of the menu button, with a gap under it. The
@@ -74,7 +76,8 @@ double pillar_top(Slot slot, int players) {
   for (int other = 0; other < players; ++other) {
     if (from_middle(other) < from_middle(seat)) ++nearer;
   }
-  return kGround - nearer * kPillarStep;
+  const double step = std::min(kPillarStep, kHighestPillar / (players - 1));
+  return kGround - nearer * step;
 }
 
 }  // namespace

@@ -132,6 +132,22 @@ TEST(Spider, EveryRestingSpiderHasAHeightOfItsOwnAndAsManyLancesComing) {
   }
 }
 
+// A spider on a high pillar has the less room to dodge in, so the staircase of six, with a step
+// more, rises no higher than that of five.
+TEST(Spider, NoSpiderRestsHigherWithSixThanWithFive) {
+  const auto highest_rest = [](int players) {
+    Match match(kArana, players);
+    remove_launchers(match);
+    match.step(300);
+    double highest = kScreen.bottom;
+    for (const Spider& spider : match.room().all<Spider>()) {
+      highest = std::min(highest, spider.position.y);
+    }
+    return highest;
+  };
+  EXPECT_GE(highest_rest(6), highest_rest(5) - 0.5);
+}
+
 TEST(Spider, EveryLanceCostsAPointEvenDuringTheBlink) {
   Match match(kArana, 3);
   const auto& spider = match.player<Spider>(1);
