@@ -61,10 +61,10 @@ constexpr Stand kShortRightSide{{{1066, 286}, {1066, 472}}, {1066, 318}};
 // theirs well short of the upright cowboys, with room to spare for an aim that is a little off.
 // They keep a cowboy clear of the tallest obstacle at the edge of the obstacles' ground, with a
 // little to spare for a cactus that a bullet shoves. At the top that is as high as the reload ring
-// over his hat can go and stay on the screen; the boardwalk and the rail stand as far inside the
-// lanes at the top and the bottom.
+// over his hat can go and stay on the screen. At the bottom his feet reach the screen's edge, so
+// that no cactus rooted in the obstacles' ground reaches the point where his shot is made either.
 constexpr double kTop = 91;
-constexpr double kBottom = 656;
+constexpr double kBottom = 664;
 constexpr double kNear = 258;
 constexpr double kFar = 974;
 // Two cowboys on one side keep to a half each. Where they overlapped, a shot could hit only one of

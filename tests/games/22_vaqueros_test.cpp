@@ -7,6 +7,7 @@
 #include "games/22_vaqueros/cowboy.h"
 #include "games/22_vaqueros/obstacle_spawner.h"
 #include "games/22_vaqueros/obstacles.h"
+#include "games/kit/ledger.h"
 #include "match_frame/player_button.h"
 #include "support/match.h"
 
@@ -114,7 +115,7 @@ TEST(Cowboys, NoAmountOfTurningTakesACowboyOutOfHisLane) {
     match.state().puntajeparcial = {};
     match.tap(hand.whole(1, 6));
     for (const Cowboy& cowboy : match.room().all<Cowboy>()) {
-      ASSERT_TRUE((Rect{166, 91, 1066, 656}).contains(cowboy.position)) << cowboy.type();
+      ASSERT_TRUE((Rect{166, 91, 1066, 664}).contains(cowboy.position)) << cowboy.type();
     }
     // The two on each side keep to a half each.
     ASSERT_TRUE(apart(3, 5) && apart(4, 6)) << i;
@@ -241,6 +242,35 @@ TEST(Cowboys, NoMissedShotComesHomeToItsShooter) {
   }
 }
 
+// A cactus rooted as near a lane as the obstacles' ground allows, right ahead of a muzzle or a
+// little to one side, is never so close that a shot is made inside it and thrown straight back:
+// whatever the cactus turns back has flown before it meets anyone.
+TEST(Cowboys, NoShotIsMadeInsideACactusAtTheEdgeOfTheObstaclesGround) {
+  constexpr Rect kArea = ObstacleSpawner::kArea;
+  for (const int slot : {3, 4, 5, 6}) {
+    for (const bool turned : {false, true}) {
+      for (int aside = -30; aside <= 30; aside += 5) {
+        EmptyStreet match(6);
+        if (turned) match.tap(slot);
+        match.step(60);
+        Cowboy& gunman = match.player<Cowboy>(slot);
+        const bool downwards = Bullet::line_of_fire(Slot{slot}).y > 0;
+        const Vec2 root{kArea.centre().x, downwards ? kArea.top : kArea.bottom};
+        match.room().create<Cactus>(root);
+        match.step(10);  // full grown
+        gunman.position.x += root.x + aside - gunman.muzzle().x;
+        match.tap(slot);
+        match.step(30);
+        for (const PointsLost& lost : match.room().shared<Ledger>().entries()) {
+          EXPECT_FALSE(lost.point_blank())
+              << "slot " << slot << (turned ? " turned" : "") << ", aside " << aside << ": slot "
+              << lost.victim.number << " at age " << lost.age;
+        }
+      }
+    }
+  }
+}
+
 TEST(Cowboys, TheHayKeepsShotsWhileTheBoardwalkTheBankAndTheTroughsTurnThem) {
   struct Shot {
     Vec2 from;
@@ -344,7 +374,7 @@ TEST(Cowboys, ACactusWobblesInPlaceAndBreaksAtTheThirdHit) {
   EmptyStreet match(2);
   const Ref cactus = match.room().create<Cactus>(kCentre);
   for (int hit = 1; hit < 3; ++hit) {
-    const Ref bullet = match.shoot(kCentre - Vec2{60, 18}, {12, 0});
+    const Ref bullet = match.shoot(kCentre - Vec2{60, -20}, {12, 0});
     ASSERT_TRUE(match.step_until([&] { return abs(cactus->angle) > 8_deg; }, 20));
     bullet->remove();
     match.step(60);

@@ -45,6 +45,7 @@ class Bullet final : public Actor {
 class BulletStop final : public Zone {
  public:
   explicit BulletStop(Vec2 size) : Zone("obj_solidoj6balas", size) {}
+  explicit BulletStop(Shape shape) : Zone("obj_solidoj6balas", std::move(shape)) {}
 };
 
 }  // namespace kandoria::vaqueros

@@ -17,6 +17,10 @@ constexpr double kCactusAnimationSpeed = 0.4;
 constexpr double kCactusGrowth = 0.1;
 constexpr double kWobbleFrequency = 2;
 constexpr double kWobbleDamping = 0.7;
+// A round cactus that hangs a little below the root it is welded at: wherever the spawner roots it,
+// it stays clear of the points where the cowboys at the top and the bottom of the street fire.
+constexpr double kCactusRadius = 21;
+constexpr Vec2 kCactusCentre{0, 8};
 // Heavy enough to throw a bullet back, while a hit near its top still bends it visibly.
 constexpr double kCactusMass = 400;
 constexpr double kCactusInertia = 120'000;
@@ -46,7 +50,7 @@ void Cactus::created() {
   sprite = &spr_cactusj6;
   animation_speed = kCactusAnimationSpeed;
   set_scale(kCactusGrowth);
-  add_body({.shape = Shape::line({{0, -14}, {0, 14}}, 44),
+  add_body({.shape = Shape::circle(kCactusRadius, kCactusCentre),
             .mass = kCactusMass,
             .inertia = kCactusInertia});
   collides_with<Bullet>().then([this] { ++choques; });
