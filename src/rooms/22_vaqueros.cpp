@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "assets/22_vaqueros.h"
 #include "effects/solids.h"
@@ -31,6 +33,26 @@ constexpr double kBankFoot = 760;
 constexpr double kWestHay = 108;
 constexpr double kEastHay = 1172;
 
+// The road crosses the railway in the middle of the street, where the bank is lowest. In the rooms
+// with a lone cowboy at the bottom, a shot from the top that flies past one half of his stretch
+// leaves the street down the road: glancing off the bank there, it crossed his path a second time,
+// and he lost far more than his share. With four players that is the half below the cowboy at the
+// top; with five, the eastern half only, since with the road open behind all of his stretch the
+// lone cowboy won far more than his share.
+struct Span {
+  double west;
+  double east;
+};
+constexpr double kMiddleWest = 476;  // the lone bottom cowboy's stretch
+constexpr double kMiddleEast = 756;
+constexpr double kRoadBeyond = 36;  // past the ends of his stretch
+constexpr std::optional<Span> open_road(int players) {
+  if (players == 4) return Span{kMiddleWest - kRoadBeyond, kMiddle};
+  if (players == 5) return Span{kMiddle, kMiddleEast + kRoadBeyond};
+  return std::nullopt;
+}
+constexpr double kRoadDepth = 40;
+
 // Stone troughs in the street's corners, off which the shots split along the diagonals glance.
 // Those at the bottom stand clear of the top cowboys' lines of fire.
 constexpr std::array<Vec2, 4> kTroughs{{{190, 118}, {1042, 118}, {163, 628}, {1069, 628}}};
@@ -52,8 +74,8 @@ constexpr double kUpper = 196;
 constexpr double kLower = 562;
 constexpr Stand kLeftSide{{{166, kUpper}, {166, kLower}}, {166, 480}};
 constexpr Stand kRightSide{{{1066, kUpper}, {1066, kLower}}, {1066, 278}};
-// In the room for six, shorter ones: from the full lanes, with four cowboys across the street from
-// them, the upright cowboys won more than their share.
+// In the rooms for five and six, shorter ones: from the full lanes, with three or four cowboys
+// across the street from them, the upright cowboys won more than their share.
 constexpr Stand kShortLeftSide{{{166, 286}, {166, 472}}, {166, 440}};
 constexpr Stand kShortRightSide{{{1066, 286}, {1066, 472}}, {1066, 318}};
 
@@ -79,10 +101,9 @@ constexpr Stand across(double y, double from, double to, double start) {
   return {{{from, y}, {to, y}}, {start, y}};
 }
 
-// A lone cowboy at the bottom walks the middle of the street, between the halves at the top. On a
-// full lane the slants would send his missed shots back into his own path.
-constexpr double kMiddleWest = 476;
-constexpr double kMiddleEast = 756;
+// A lone cowboy at the bottom walks the middle of the street, between the halves at the top
+// (kMiddleWest to kMiddleEast). On a full lane the slants would send his missed shots back into his
+// own path.
 
 // A lone cowboy at the top keeps to the western half, clear of the menu button too.
 constexpr Seating<Stand> kStands{{
@@ -90,7 +111,7 @@ constexpr Seating<Stand> kStands{{
     {{kLeftSide, kRightSide, across(kTop, kNear, kWestOfMenu, 416)}},
     {{kLeftSide, kRightSide, across(kTop, kNear, kWestOfMenu, 416),
       across(kBottom, kMiddleWest, kMiddleEast, 516)}},
-    {{kLeftSide, kRightSide, across(kTop, kEastOfMenu, kFar, 816),
+    {{kShortLeftSide, kShortRightSide, across(kTop, kEastOfMenu, kFar, 816),
       across(kBottom, kMiddleWest, kMiddleEast, 516), across(kTop, kNear, kWestOfMenu, 416)}},
     {{kShortLeftSide, kShortRightSide, across(kTop, kEastOfMenu, kFar, 816),
       across(kBottom, kNear, kParting, 416), across(kTop, kNear, kWestOfMenu, 416),
@@ -116,7 +137,28 @@ void place_slants(Room& room) {
   }
 }
 
-void place_walls(Room& room) {
+// The top of the bank at a point of the street.
+double bank_top(double x) {
+  const double west_x = std::min(x, 2 * kMiddle - x);
+  if (west_x <= kSlantStart) return kBankEdge;
+  return kBankEdge + (west_x - kSlantStart) * (kBankFoot - kBankEdge) / (kMiddle - kSlantStart);
+}
+
+// Lies along the bank's top, just in front of it, on one half of the street or the other.
+void place_open_road(Room& room, Span road) {
+  const std::array<Span, 2> halves{
+      {{road.west, std::min(road.east, kMiddle)}, {std::max(road.west, kMiddle), road.east}}};
+  for (const auto [west, east] : halves) {
+    if (east <= west) continue;
+    const Vec2 top_west{west, bank_top(west) - 1};
+    const Vec2 top_east{east, bank_top(east) - 1};
+    room.create<BulletStop>(Vec2{},
+                            Shape::polygon({top_west, top_east, top_east + Vec2{0, kRoadDepth},
+                                            top_west + Vec2{0, kRoadDepth}}));
+  }
+}
+
+void place_walls(Room& room, int players) {
   const std::array<Rect, 4> frame = frame_around(kStreet, kWallThickness);
   const Rect& west = frame[2];
   const Rect& east = frame[3];
@@ -124,6 +166,7 @@ void place_walls(Room& room) {
                           Rect{kEastHay, east.top, east.right, east.bottom}}) {
     room.create<BulletStop>(hay.centre(), hay.size());
   }
+  if (const auto road = open_road(players)) place_open_road(room, *road);
   place_slants(room);
   for (const Vec2 trough : kTroughs) place_wall(room, Rect::around(trough, kTroughSize));
 }
@@ -139,7 +182,7 @@ void place_turn_markers(Room& room, const Lane& lane) {
 
 void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_vaqueros});
-  place_walls(room);
+  place_walls(room, players);
   for (const Slot slot : slots_in_play(players)) {
     const Stand& stand = kStands.at(slot, players);
     place_turn_markers(room, stand.lane);

@@ -200,14 +200,13 @@ TEST(Cowboys, ARicochetReachesTheShootersOwnSide) {
   }
 }
 
-// Wherever a cowboy stands and whichever way he faces, a straight shot that meets nobody never
-// comes back into the stretch of street that he walks: whatever turns it sends it on elsewhere.
-TEST(Cowboys, NoMissedShotComesHomeToItsShooter) {
-  for (int players = 2; players <= 6; ++players) {
-    EmptyStreet match(players);
-    // Every muzzle on a round trip of each lane, and the ground that each cowboy's body sweeps.
-    std::vector<std::pair<Slot, Vec2>> muzzles;
-    PerSlot<Rect> walked;
+// Every muzzle on a round trip of each lane, and the ground that each cowboy's body sweeps. The
+// cowboys are gone once it has been walked, so that nothing but the street turns a shot.
+struct RoundTrip {
+  std::vector<std::pair<Slot, Vec2>> muzzles;
+  PerSlot<Rect> walked;
+
+  explicit RoundTrip(EmptyStreet& match) {
     for (const Cowboy& cowboy : match.room().all<Cowboy>()) walked[cowboy.slot()] = cowboy.bounds();
     for (int frame = 0; frame < 400; ++frame) {
       match.step();
@@ -221,6 +220,15 @@ TEST(Cowboys, NoMissedShotComesHomeToItsShooter) {
     }
     for (Cowboy& cowboy : match.room().all<Cowboy>()) cowboy.remove();
     match.step();
+  }
+};
+
+// Wherever a cowboy stands and whichever way he faces, a straight shot that meets nobody never
+// comes back into the stretch of street that he walks: whatever turns it sends it on elsewhere.
+TEST(Cowboys, NoMissedShotComesHomeToItsShooter) {
+  for (int players = 2; players <= 6; ++players) {
+    EmptyStreet match(players);
+    const auto [muzzles, walked] = RoundTrip(match);
 
     int home = 0;
     for (const auto& [slot, muzzle] : muzzles) {
@@ -268,6 +276,33 @@ TEST(Cowboys, NoShotIsMadeInsideACactusAtTheEdgeOfTheObstaclesGround) {
         }
       }
     }
+  }
+}
+
+// With four and with five players, a shot from the top that flies past the lone cowboy at the
+// bottom, over the half of his stretch below the cowboy of slot 3 (top left with four, top right
+// with five), leaves the street at the crossing: glancing off the bank, it would cross his path a
+// second time.
+TEST(Cowboys, AShotThatPassesTheLoneCowboyAtTheBottomLeavesTheStreet) {
+  for (const int players : {4, 5}) {
+    EmptyStreet match(players);
+    const auto [muzzles, walked] = RoundTrip(match);
+    const Rect& below = walked[Slot{4}];
+    int passing = 0;
+    for (const auto& [slot, muzzle] : muzzles) {
+      if (slot != Slot{3} || muzzle.x < below.left || muzzle.x > below.right) continue;
+      ++passing;
+      const Ref bullet = match.room().create<Bullet>(muzzle, slot);
+      bool turned = false;
+      while (bullet && !turned) {
+        match.step();
+        turned = bullet && bullet->velocity.y < 0;
+      }
+      EXPECT_FALSE(turned) << players << " players, from " << muzzle.x << " back at "
+                           << bullet->position.x << ", " << bullet->position.y;
+      if (bullet) bullet->remove();
+    }
+    EXPECT_GT(passing, 20) << players;
   }
 }
 
