@@ -75,9 +75,12 @@ constexpr double kLower = 562;
 constexpr Stand kLeftSide{{{166, kUpper}, {166, kLower}}, {166, 480}};
 constexpr Stand kRightSide{{{1066, kUpper}, {1066, kLower}}, {1066, 278}};
 // In the rooms for five and six, shorter ones: from the full lanes, with three or four cowboys
-// across the street from them, the upright cowboys won more than their share.
+// across the street from them, the upright cowboys won more than their share. With six, shorter
+// still, both setting out from the middle.
 constexpr Stand kShortLeftSide{{{166, 286}, {166, 472}}, {166, 440}};
 constexpr Stand kShortRightSide{{{1066, 286}, {1066, 472}}, {1066, 318}};
+constexpr Stand kShortestLeftSide{{{166, 326}, {166, 432}}, {166, 379}};
+constexpr Stand kShortestRightSide{{{1066, 326}, {1066, 432}}, {1066, 379}};
 
 // The lanes along the top and the bottom stop well short of the upright lanes' lines of fire, and
 // theirs well short of the upright cowboys, with room to spare for an aim that is a little off.
@@ -87,6 +90,10 @@ constexpr Stand kShortRightSide{{{1066, 286}, {1066, 472}}, {1066, 318}};
 // that no cactus rooted in the obstacles' ground reaches the point where his shot is made either.
 constexpr double kTop = 91;
 constexpr double kBottom = 664;
+// With six the two at the bottom stand higher, as the cowboys at the top stand: lower, they won
+// far more than their share against them. A cactus at the very edge of the obstacles' ground can
+// reach the point where their shot is made.
+constexpr double kBottomOfSix = 644;
 constexpr double kNear = 258;
 constexpr double kFar = 974;
 // Two cowboys on one side keep to a half each. Where they overlapped, a shot could hit only one of
@@ -113,9 +120,9 @@ constexpr Seating<Stand> kStands{{
       across(kBottom, kMiddleWest, kMiddleEast, 516)}},
     {{kShortLeftSide, kShortRightSide, across(kTop, kEastOfMenu, kFar, 816),
       across(kBottom, kMiddleWest, kMiddleEast, 516), across(kTop, kNear, kWestOfMenu, 416)}},
-    {{kShortLeftSide, kShortRightSide, across(kTop, kEastOfMenu, kFar, 816),
-      across(kBottom, kNear, kParting, 416), across(kTop, kNear, kWestOfMenu, 416),
-      across(kBottom, kParted, kFar, 816)}},
+    {{kShortestLeftSide, kShortestRightSide, across(kTop, kEastOfMenu, kFar, 816),
+      across(kBottomOfSix, kNear, kParting, 416), across(kTop, kNear, kWestOfMenu, 416),
+      across(kBottomOfSix, kParted, kFar, 816)}},
 }};
 
 // The boardwalk above and the bank below, each of two halves alike about the middle.

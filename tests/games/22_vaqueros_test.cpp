@@ -7,7 +7,6 @@
 #include "games/22_vaqueros/cowboy.h"
 #include "games/22_vaqueros/obstacle_spawner.h"
 #include "games/22_vaqueros/obstacles.h"
-#include "games/kit/ledger.h"
 #include "match_frame/player_button.h"
 #include "support/match.h"
 
@@ -250,30 +249,30 @@ TEST(Cowboys, NoMissedShotComesHomeToItsShooter) {
   }
 }
 
-// A cactus rooted as near a lane as the obstacles' ground allows, right ahead of a muzzle or a
-// little to one side, is never so close that a shot is made inside it and thrown straight back:
-// whatever the cactus turns back has flown before it meets anyone.
-TEST(Cowboys, NoShotIsMadeInsideACactusAtTheEdgeOfTheObstaclesGround) {
+// Wherever the spawner roots a cactus, even at the very edge of the obstacles' ground right ahead
+// of a muzzle or a little to one side, it does not reach the point where a cowboy at the top, or a
+// lone one at the bottom, makes his shot: a shot made inside a cactus is thrown straight back into
+// its shooter before anyone could see it.
+TEST(Cowboys, NoShotIsMadeInsideACactus) {
   constexpr Rect kArea = ObstacleSpawner::kArea;
-  for (const int slot : {3, 4, 5, 6}) {
+  for (const auto& [players, slot] :
+       {std::pair{3, 3}, {4, 3}, {4, 4}, {5, 3}, {5, 4}, {5, 5}, {6, 3}, {6, 5}}) {
     for (const bool turned : {false, true}) {
       for (int aside = -30; aside <= 30; aside += 5) {
-        EmptyStreet match(6);
-        if (turned) match.tap(slot);
-        match.step(60);
+        EmptyStreet match(players);
         Cowboy& gunman = match.player<Cowboy>(slot);
         const bool downwards = Bullet::line_of_fire(Slot{slot}).y > 0;
-        const Vec2 root{kArea.centre().x, downwards ? kArea.top : kArea.bottom};
-        match.room().create<Cactus>(root);
+        const Vec2 root{gunman.position.x, downwards ? kArea.top : kArea.bottom};
+        if (turned) match.tap(slot);
+        match.step(60);
+        const Cactus& cactus = match.room().create<Cactus>(root);
         match.step(10);  // full grown
         gunman.position.x += root.x + aside - gunman.muzzle().x;
         match.tap(slot);
-        match.step(30);
-        for (const PointsLost& lost : match.room().shared<Ledger>().entries()) {
-          EXPECT_FALSE(lost.point_blank())
-              << "slot " << slot << (turned ? " turned" : "") << ", aside " << aside << ": slot "
-              << lost.victim.number << " at age " << lost.age;
-        }
+        const Bullet* shot = match.room().oldest<Bullet>();
+        EXPECT_TRUE(shot != nullptr && !shot->overlaps(cactus, shot->birthplace() - shot->position))
+            << players << " players, slot " << slot << (turned ? " turned" : "") << ", aside "
+            << aside;
       }
     }
   }
