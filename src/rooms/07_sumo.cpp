@@ -14,10 +14,18 @@ namespace {
 constexpr double kStartRadius = 190;
 constexpr Vec2 kThrowerPlace{1092, 150};
 
-// Three evenly round the ring leave the same one out of the first bout, and whoever is left out
-// mostly beats the tired winner. Nearer the middle and unevenly spaced, the first pair varies.
-constexpr double kStartRadiusOfThree = 150;
+// With an odd count one wrestler sits out the first bouts, and mostly beats a tired winner after.
+// Evenly round the ring, it is always the same one. Nearer the middle and unevenly spaced, two
+// wrestlers reach their first rival about as soon, so that the players' timing decides who waits.
+constexpr double kStartRadiusOdd = 150;
 constexpr std::array<Angle, 3> kSeatsOfThree{{195_deg, 300_deg, 95_deg}};
+constexpr std::array<Angle, 5> kSeatsOfFive{{252_deg, 318_deg, 35_deg, 112_deg, 189_deg}};
+
+Angle seat_of(Slot slot, int players) {
+  if (players == 3) return kSeatsOfThree.at(slot.index());
+  if (players == 5) return kSeatsOfFive.at(slot.index());
+  return seat_around_circle(slot, players);
+}
 
 // The wall is a chain of blocks, each with its inner face on the ring's edge.
 void place_ring_edge(Room& room) {
@@ -36,9 +44,8 @@ void lay_out(Room& room, int players) {
   room.backgrounds.push_back({&spr_fondo_sumo});
   place_ring_edge(room);
   for (const Slot slot : slots_in_play(players)) {
-    const Angle seat =
-        players == 3 ? kSeatsOfThree.at(slot.index()) : seat_around_circle(slot, players);
-    const double radius = players == 3 ? kStartRadiusOfThree : kStartRadius;
+    const Angle seat = seat_of(slot, players);
+    const double radius = players % 2 == 1 ? kStartRadiusOdd : kStartRadius;
     room.create<Wrestler>(kRingCentre + polar(radius, seat), slot, seat + 180_deg);
   }
   room.create<FruitThrower>(kThrowerPlace);

@@ -149,7 +149,7 @@ TEST(Sumo, EveryoneStartsApartWellInsideTheRingFacingItsMiddle) {
                 0.1_deg);
       for (const Wrestler& other : match.room().all<Wrestler>()) {
         if (&other != &wrestler) {
-          EXPECT_GT(distance(wrestler.position, other.position), 4 * Wrestler::kRadius)
+          EXPECT_GT(distance(wrestler.position, other.position), 3 * Wrestler::kRadius)
               << players << " players";
         }
       }
