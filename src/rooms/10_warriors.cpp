@@ -46,9 +46,12 @@ Arena arena_for(int players) {
               .balls = {{560, 220}},
               .blocks = {{460, 260}, {900, 230}, {640, 500}}};
     case 4:
-      return {.warriors = {{{210, 450}, {1070, 450}, {790, 370}, {490, 370}}},
-              .balls = {{594, 250}, {686, 250}},
-              .blocks = {{350, 440}, {930, 440}}};
+      // The outer two stand above the inner two, so that the inner ones' maces, when they fall
+      // short, drop behind no one; the block between the inner two turns back only the flattest
+      // of their throws at each other.
+      return {.warriors = {{{195, 375}, {1085, 375}, {790, 480}, {490, 480}}},
+              .balls = {{520, 200}, {760, 200}},
+              .blocks = {{640, 450}}};
     case 5:
       return {.warriors = {{{210, 470}, {1070, 470}, {770, 350}, {510, 350}, {640, 600}}},
               .balls = {{594, 220}, {686, 220}},
