@@ -51,7 +51,7 @@ Arena arena_for(int players) {
       // of their throws at each other.
       return {.warriors = {{{195, 375}, {1085, 375}, {790, 480}, {490, 480}}},
               .balls = {{520, 200}, {760, 200}},
-              .blocks = {{640, 450}}};
+              .blocks = {{640, 460}}};
     case 5:
       return {.warriors = {{{210, 470}, {1070, 470}, {770, 350}, {510, 350}, {640, 600}}},
               .balls = {{594, 220}, {686, 220}},
