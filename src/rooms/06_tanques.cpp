@@ -16,13 +16,16 @@ struct Start {
   Angle facing = 180_deg;
 };
 
-// For each player count. Every tank starts on the side of its button, and behind cover. Of four,
-// slots 1 and 3 face right, and their neighbours across the arena, slots 2 and 4, always start
-// facing left; as their turns are opposite too, each row starts as its own mirror image.
+// For each player count. Every tank starts behind cover, and but for the upper row of four on the
+// side of its button. Slots 2 and 4 always start facing left, so of four they stand on the right,
+// and slots 1 and 3 on the left face into the arena too: no tank's first shell is fired into the
+// wall beside it and back. Slot 3 faces down the diagonal, as its counterclockwise turn would
+// otherwise sweep the wall above it before it came round to a rival, while slot 1 below meets one
+// at once.
 constexpr Seating<Start> kStarts{{
     {{{{-455, 0}, 0_deg}, {{455, 0}}}},
     {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}, 0_deg}}},
-    {{{{-410, 240}, 0_deg}, {{410, 240}}, {{410, -240}, 0_deg}, {{-410, -240}}}},
+    {{{{-410, 240}, 0_deg}, {{410, 240}}, {{-410, -240}, 330_deg}, {{410, -240}}}},
     {{{{-400, 250}}, {{420, 250}}, {{420, -250}}, {{-400, -250}}, {{-450, 0}}}},
     {{{{-410, 250}},
       {{410, 250}},

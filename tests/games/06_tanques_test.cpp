@@ -153,16 +153,15 @@ TEST(TankArena, NoTankStartsWithAClearShotAtAnother) {
   }
 }
 
-// Slots 2 and 4 start facing left wherever they stand, and turn the other way from slots 1 and 3.
-TEST(TankArena, EachRowOfFourStartsAsItsOwnMirrorImage) {
-  Match match(kTanks, 4);
-  match.step(10);
-  for (const auto& [left, right] : {std::pair{1, 2}, std::pair{4, 3}}) {
-    const Tank& one = match.player<Tank>(left);
-    const Tank& other = match.player<Tank>(right);
-    EXPECT_DOUBLE_EQ(one.position.x + other.position.x, 2 * kCentre.x) << left;
-    EXPECT_DOUBLE_EQ(one.position.y, other.position.y) << left;
-    EXPECT_NEAR(turn_between(one.angle, 180_deg - other.angle).degrees, 0, 1e-9) << left;
+// Slots 2 and 4 start facing left wherever they stand, so of four they start on the right. A tank
+// that drives off at once, as a long hold does, fires its first shell into the arena, not into the
+// wall beside it and back into itself.
+TEST(TankArena, NoTankOfFourDrivesOffIntoItsOwnFirstShell) {
+  for (int slot = 1; slot <= 4; ++slot) {
+    Match match(kTanks, 4);
+    match.hold(slot, 60);
+    match.step(120);
+    EXPECT_EQ(match.score(slot), 0) << slot;
   }
 }
 
