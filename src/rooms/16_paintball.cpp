@@ -12,12 +12,13 @@ namespace {
 constexpr Vec2 kCentre = kScreen.centre();
 constexpr Rect kField{30, 54, 1250, 666};
 
-// From the centre, for each player count. Everybody's nearest rival is about as far away: of five,
-// the three on the left stand wide apart, so that the one between the others is not caught in
-// their crossfire.
+// From the centre, for each player count. Everybody's nearest rival is about as far away: of three,
+// the one on the left stands about as near the pair on the right as they stand to each other; of
+// five, the three on the left stand wide apart, so that the one between the others is not caught
+// in their crossfire.
 constexpr Seating<Vec2> kStarts{{
     {{{-470, 0}, {470, 0}}},
-    {{{-200, 245}, {400, 245}, {400, -245}}},
+    {{{-120, 245}, {400, 245}, {400, -245}}},
     {{{-280, 245}, {280, 245}, {280, -245}, {-280, -245}}},
     {{{-140, 240}, {300, 245}, {300, -245}, {-140, -240}, {-480, 0}}},
     {{{-320, 245}, {320, 245}, {320, -245}, {-320, -245}, {-470, 0}, {470, 0}}},

@@ -172,7 +172,7 @@ TEST(PaintballField, EveryPlayersNearestRivalIsAboutAsFarAsEveryoneElses) {
       nearest.push_back(least);
     }
     const auto [low, high] = std::ranges::minmax(nearest);
-    EXPECT_LT(high / low, 1.25) << players << " players";
+    EXPECT_LT(high / low, 1.1) << players << " players";
   }
 }
 
