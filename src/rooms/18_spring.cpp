@@ -22,6 +22,17 @@ constexpr double kStartSpacing = 18;  // any wider, and those in front win too o
 constexpr Vec2 kLowerStart{176, kStartPlatform.y};
 constexpr Vec2 kUpperStart{206, 300};
 
+constexpr Vec2 kFirstPad{340, 530};
+
+// Three starters stand one above another: the first on the rock, the others on pads of their own.
+// The first pad is a little further on, so that it takes each of them as long to reach (a higher
+// start is a little slower, so it stands a little further right). Every jump from a start passes
+// under the pads above it, since each agent stands on the right end of its pad and jumps rightward,
+// while the pad reaches back to the left.
+constexpr Vec2 kColumnFirstPad{354, 530};
+constexpr std::array<Vec2, 3> kColumn{{{140, 570}, {158, 360}, {186, 134}}};
+constexpr Vec2 kUnderColumnStart{-22, 0};
+
 struct Pad {
   Vec2 top;
   int value;
@@ -30,7 +41,7 @@ struct Pad {
 // Each gap is wide enough to be cleared even from the very edge of the platform before it, and no
 // agent reaches the door by squashing fully every time.
 constexpr std::array<Pad, 5> kPads{{
-    {{340, 530}, 1},
+    {kFirstPad, 1},
     {{470, 470}, 1},
     {{700, 470}, 2},
     {{840, 400}, 2},
@@ -55,7 +66,10 @@ void lay_out(Room& room, int players) {
   room.physics().gravity = kGravity;
 
   room.create<Platform>(kStartPlatform, spr_plataforma_salida, 0);
-  for (const Pad& pad : kPads) room.create<Platform>(pad.top, spr_plataforma_agente, pad.value);
+  for (const Pad& pad : kPads) {
+    const Vec2 top = players == 3 && pad.top == kFirstPad ? kColumnFirstPad : pad.top;
+    room.create<Platform>(top, spr_plataforma_agente, pad.value);
+  }
   room.create<ExitDoor>(kDoor);
   place_solid(room, "obj_solido", spr_repisa_exit, kLedge);
   place_solid(room, "obj_pared", spr_pared, kCliff);
@@ -65,6 +79,16 @@ void lay_out(Room& room, int players) {
     room.create<Platform>(kUpperStart, spr_plataforma_agente, 0);
     room.create<Agent>(kLowerStart, Slot{1});
     room.create<Agent>(kUpperStart, Slot{2});
+    return;
+  }
+  if (players == 3) {
+    for (const Slot slot : slots_in_play(players)) {
+      const Vec2 start = kColumn[slot.index()];
+      if (start.y < kStartPlatform.y) {
+        room.create<Platform>(start + kUnderColumnStart, spr_plataforma_agente, 0);
+      }
+      room.create<Agent>(start, slot);
+    }
     return;
   }
   // A tie goes to the lower slot, which therefore stands further back.

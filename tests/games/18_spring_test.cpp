@@ -1,6 +1,7 @@
 #include "assets/18_spring.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "assets/effects.h"
 #include "effects/particles.h"
@@ -21,11 +22,11 @@ void drop_on(Match& match, int slot, int value) {
 }
 
 // The fewest frames, squashing included, that the slot's agent needs from its start to stand on the
-// first pad, over every squash that lands there.
-int frames_to_the_first_pad(int slot) {
+// course, over every squash that lands there.
+int frames_to_the_course(int players, int slot) {
   int fewest = 1000;
   for (int frames_held = 5; frames_held <= 50; ++frames_held) {
-    Match match(kSpring, 2);
+    Match match(kSpring, players);
     const auto& agent = match.player<Agent>(slot);
     match.hold(slot, frames_held);
     int flight = 1;
@@ -38,21 +39,58 @@ int frames_to_the_first_pad(int slot) {
   return fewest;
 }
 
-TEST(Spring, TwoStartersStandApartAndEquallyFarFromTheFirstPad) {
-  Match match(kSpring, 2);
-  EXPECT_FALSE(match.player<Agent>(1).bounds().overlaps(match.player<Agent>(2).bounds()));
+// Whether some squash from the slot's start runs into another start's pad with its head or its
+// front, rather than passing under or over it.
+bool some_jump_meets_another_start(int players, int slot) {
+  for (int frames_held = 1; frames_held <= 50; ++frames_held) {
+    Match match(kSpring, players);
+    const auto& start = match.player<Agent>(slot);
+    const auto id = start.id();
+    std::vector<Rect> other_starts;
+    for (const Platform& platform : match.room().all<Platform>()) {
+      const Rect pad = platform.bounds();
+      if (platform.puntaje == 0 && !pad.overlaps(start.bounds().moved({0, 4}))) {
+        other_starts.push_back(pad);
+      }
+    }
+    match.hold(slot, frames_held);
+    for (int flight = 0; flight < 60; ++flight, match.step()) {
+      const auto& agent = match.player<Agent>(slot);
+      if (agent.id() != id) break;  // the lava took it
+      const Rect body = agent.bounds();
+      for (const Rect& pad : other_starts) {
+        if (pad.overlaps(body.grown(1)) &&
+            (body.top >= pad.bottom - 2 ||
+             (body.right <= pad.left + 2 && body.bottom > pad.top + 1))) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
 
-  // The upper start hangs clear of the fullest jump from the lower one.
-  const auto& lower = match.player<Agent>(1);
-  const double ground = lower.position.y;
-  double peak = ground;
-  match.hold(1, 50);
-  for (int frame = 0; frame < 40; ++frame, match.step()) peak = std::min(peak, lower.position.y);
-  EXPECT_GT(ground - peak, 175);
-
-  const int first_time = frames_to_the_first_pad(1);
-  EXPECT_LT(first_time, 1000);
-  EXPECT_NEAR(frames_to_the_first_pad(2), first_time, 2);
+TEST(Spring, StartersStandApartEquallyFarFromTheCourseAndClearOfEachOther) {
+  for (const int players : {2, 3}) {
+    Match match(kSpring, players);
+    for (int slot = 1; slot <= players; ++slot) {
+      const auto& agent = match.player<Agent>(slot);
+      for (int other = slot + 1; other <= players; ++other) {
+        const auto& them = match.player<Agent>(other);
+        EXPECT_FALSE(agent.sprite->bounds.moved(agent.position)
+                         .overlaps(them.sprite->bounds.moved(them.position)))
+            << players << " players, slots " << slot << " and " << other;
+      }
+      EXPECT_FALSE(some_jump_meets_another_start(players, slot))
+          << players << " players, slot " << slot;
+    }
+    const int first_time = frames_to_the_course(players, 1);
+    EXPECT_LT(first_time, 1000);
+    for (int slot = 2; slot <= players; ++slot) {
+      EXPECT_NEAR(frames_to_the_course(players, slot), first_time, 2)
+          << players << " players, slot " << slot;
+    }
+  }
 }
 
 TEST(Spring, TheJumpGrowsWithTheSquashUpToHalfHeight) {
