@@ -200,7 +200,8 @@ nlohmann::json report_on(int players) {
   std::vector<Vec2> starts;
   nlohmann::json seats = nlohmann::json::array();
   for (const Slot seat : slots_in_play(players)) {
-    starts.push_back(under(session->room(), *player_in<Agent>(session->room(), seat))->position);
+    const Platform* start = under(session->room(), *player_in<Agent>(session->room(), seat));
+    if (start != nullptr) starts.push_back(start->position);
   }
   for (const Slot seat : slots_in_play(players)) {
     const SeatReport report = measure(players, seat, starts);
