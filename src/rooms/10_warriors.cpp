@@ -34,7 +34,8 @@ struct Arena {
 // Every warrior's first throw goes to the right, and the swing turns one way for some slots and the
 // other way for the rest, so the rooms are not quite mirror images. A move of 20 units can change
 // who wins: sweep again, with the pilots and with seat-blind pressing in every temper, after any
-// change, and check that every warrior can still reach every other.
+// change, and check that every warrior can still reach every other. `warriors-first-throws` shows
+// whom the first maces strike.
 Arena arena_for(int players) {
   switch (players) {
     case 2:
@@ -53,9 +54,15 @@ Arena arena_for(int players) {
               .balls = {{520, 200}, {760, 200}},
               .blocks = {{640, 460}}};
     case 5:
-      return {.warriors = {{{210, 470}, {1070, 470}, {770, 350}, {510, 350}, {640, 600}}},
+      // The middle block stands a little below the line between the two upper warriors, so that
+      // half the first maces that the left one throws straight at the right one glance off its
+      // top. The right upper warrior's first maces drop on the right lower one, or come back onto
+      // it off its button: the right-hand pair stand 10 and 5 units above their mirror places,
+      // which makes up for those. The lone warrior's height under the middle block is touchy: a
+      // few units higher and the block shields it so well that it wins more than its share.
+      return {.warriors = {{{210, 470}, {1070, 460}, {770, 345}, {510, 350}, {640, 582}}},
               .balls = {{594, 220}, {686, 220}},
-              .blocks = {{350, 440}, {930, 440}, {640, 422}}};
+              .blocks = {{350, 440}, {930, 440}, {640, 398}}};
     default:
       return {
           .warriors = {{{530, 570}, {750, 570}, {830, 300}, {450, 300}, {220, 390}, {1060, 390}}},

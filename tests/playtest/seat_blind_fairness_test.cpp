@@ -24,22 +24,32 @@ double weakest_share(const json& room) {
                        : static_cast<double>(fewest) * static_cast<double>(wins.size()) / finished;
 }
 
-// Quick taps throw weak maces that fall near their throwers: in a room where the outer warriors'
-// own maces come home off the buttons and blocks beside them more than the inner ones', a seat
-// that presses at random wins a third of its share. Four warriors must each keep most of theirs.
-TEST(SeatBlindFairness, FourWarriorsWhoTapAtRandomEachWinTheirShare) {
-  std::ostringstream line;
-  std::ostringstream faults;
-  ASSERT_TRUE(sweep({.game_number = 10,
-                     .players = 4,
-                     .seeds = 240,
-                     .pilot = PilotKind::kBlind,
-                     .temper = Temper::kTaps},
-                    line, faults))
-      << faults.str();
-  const json room = json::parse(line.str());
-  EXPECT_GT(room["finished"].get<int>(), 220);
-  EXPECT_GE(weakest_share(room), 0.6) << room["wins"];
+struct BlindRoom {
+  int players;
+  Temper temper;
+};
+
+// Quick taps throw weak maces that fall near their throwers, and every first mace flies straight to
+// the right with whatever charge the first press gives it: where a warrior stands decides how often
+// its own mace comes home off the buttons and blocks beside it, whom it drops on, and whose first
+// mace strikes it. A seat that presses at random must still keep most of its share.
+TEST(SeatBlindFairness, WarriorsWhoPressAtRandomEachWinTheirShare) {
+  constexpr int kSeeds = 240;
+  for (const auto& [players, temper] :
+       {BlindRoom{4, Temper::kTaps}, BlindRoom{5, Temper::kTaps}, BlindRoom{5, Temper::kLong}}) {
+    std::ostringstream line;
+    std::ostringstream faults;
+    ASSERT_TRUE(sweep({.game_number = 10,
+                       .players = players,
+                       .seeds = kSeeds,
+                       .pilot = PilotKind::kBlind,
+                       .temper = temper},
+                      line, faults))
+        << faults.str();
+    const json room = json::parse(line.str());
+    EXPECT_GT(room["finished"].get<int>(), kSeeds * 11 / 12) << players << " players";
+    EXPECT_GE(weakest_share(room), 0.6) << players << " players: " << room["wins"];
+  }
 }
 
 }  // namespace
