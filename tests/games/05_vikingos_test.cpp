@@ -92,6 +92,25 @@ TEST(Vikings, AnAxeStrikesItsThrowerOnlyAfterItHasBeenClearOfIt) {
   EXPECT_EQ(match.count<Axe>() + match.count("obj_proyectil1_inv"), 0);
 }
 
+// Riders of one track pass each other, and an axe let go during a pass is made inside the other
+// rider: it must fly before it strikes anyone.
+TEST(Vikings, AnAxeLetGoInsideAPassingVikingPassesThroughItAndStrikesItOnlyOnceClear) {
+  Match match(kVikings, 2);
+  auto& rider = match.player<Viking>(2);
+  auto& axe = match.room().create<Axe>(rider.position, match.player<Viking>(1));
+  match.step(3);
+  EXPECT_EQ(match.score(2), 0);
+  EXPECT_EQ(match.count<Axe>(), 1);
+
+  axe.position = kOpenAir;
+  axe.velocity = {};
+  match.step();
+  axe.position = rider.position;
+  match.step(2);
+  EXPECT_EQ(match.score(2), -1);
+  EXPECT_EQ(match.count<Axe>(), 0);
+}
+
 TEST(Vikings, AnAxeOutlivesItsThrowerAndCanDecideTheMatch) {
   Match match(kVikings, 3);
   auto& axe = axe_at(match, 1, kOpenAir);

@@ -3,7 +3,6 @@
 #include "games/kit/ledger.h"
 #include "assets/11_arqueros.h"
 #include "effects/solids.h"
-#include "games/05_vikingos/platform.h"
 #include "games/05_vikingos/viking.h"
 #include "games/11_arqueros/archer.h"
 #include "games/11_arqueros/arrow.h"
@@ -19,21 +18,17 @@ const std::vector<PointsLost>& ledger(Match& match) {
   return match.room().shared<Ledger>().entries();
 }
 
-// Two vikings pass each other at one height, and an axe let go then is made inside the other one,
-// who loses the point before anyone sees the axe. Viking 1 rides beside viking 2, on the side
-// that 2 throws to.
-TEST(Ledger, AnAxeLetGoAsTwoVikingsPassIsBookedPointBlankToItsThrower) {
+// A cause made on its victim is booked as born touching it, and so point-blank, to its owner. A
+// viking's axe serves: let go inside a passing rider it would pass through, so here the rider loses
+// the point to it directly.
+TEST(Ledger, ACauseMadeOnItsVictimIsBookedPointBlankToItsOwner) {
   Match match(kVikings, 2);
   match.step(2);
-  const auto& thrower = match.player<vikingos::Viking>(2);
   auto& victim = match.player<vikingos::Viking>(1);
-  const Vec2 shift = thrower.position + Vec2{-6, 0} - victim.position;
-  victim.position += shift;
-  for (auto& platform : match.room().all<vikingos::Platform>()) {
-    if (platform.slot() == Slot{1}) platform.position += shift;
-  }
+  auto& axe =
+      match.room().create<vikingos::Axe>(victim.position, match.player<vikingos::Viking>(2));
+  victim.lose_a_point(axe);
 
-  match.tap(2);
   ASSERT_EQ(ledger(match).size(), 1U);
   const PointsLost& lost = ledger(match).front();
   EXPECT_EQ(lost.victim, Slot{1});

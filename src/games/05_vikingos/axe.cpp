@@ -1,5 +1,7 @@
 #include "games/05_vikingos/axe.h"
 
+#include <algorithm>
+
 #include "assets/05_vikingos.h"
 #include "assets/effects.h"
 #include "effects/particles.h"
@@ -52,6 +54,14 @@ void Axe::created() {
   senses<Axe>()
       .only_if([this](const Axe& other) { return other.slot() > slot(); })
       .then(&Axe::clash_with);
+  for (Viking& viking : room().all<Viking>()) {
+    if (viking.slot() != slot() && overlaps(viking)) let_go_inside_.emplace_back(viking);
+  }
+}
+
+bool Axe::passing_through(const Player& viking) const {
+  return std::ranges::any_of(let_go_inside_,
+                             [&](const Ref<Player>& inside) { return inside.get() == &viking; });
 }
 
 void Axe::removed() {
@@ -62,6 +72,8 @@ void Axe::removed() {
 }
 
 void Axe::step() {
+  std::erase_if(let_go_inside_,
+                [this](const Ref<Player>& inside) { return !inside || !overlaps(*inside); });
   carry_follower();
   if (golpes >= kMostKnocks) remove();
   leave_trail();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "games/kit/thrown_weapon.h"
 
 namespace kandoria::vikingos {
@@ -14,6 +16,10 @@ class Axe final : public ThrownWeapon {
 
   explicit Axe(Viking& thrower);
 
+  // Whether it was let go inside this viking, riding past the thrower, and has not yet come clear
+  // of it: it passes through, as it passes through its own thrower. Once clear, it strikes it.
+  [[nodiscard]] bool passing_through(const Player& viking) const;
+
  private:
   void created() override;
   void removed() override;
@@ -24,6 +30,7 @@ class Axe final : public ThrownWeapon {
   void clash_with(Axe& other);
 
   int golpes = 0;  // frames of touching what it bounces off
+  std::vector<Ref<Player>> let_go_inside_;
 };
 
 }  // namespace kandoria::vikingos

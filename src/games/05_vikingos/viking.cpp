@@ -69,7 +69,8 @@ void Viking::created() {
       .only_if([this](const Platform& platform) { return platform.slot() == slot(); })
       .then(&Viking::land);
   senses<Axe>()
-      .only_if([this](const Axe& axe) { return axe.slot() != slot(); })
+      .only_if(
+          [this](const Axe& axe) { return axe.slot() != slot() && !axe.passing_through(*this); })
       .then(&Viking::hit_by);
 }
 
