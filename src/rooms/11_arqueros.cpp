@@ -31,24 +31,32 @@ constexpr double kCapTop = -14;
 // outside them, far enough apart for every arrow to be seen coming. With five, slots 1 and 3 stand
 // as each other's mirror inside, slots 5 and 2, whose bows turn as mirrors frame by frame, lower
 // and outside them, and slot 4 above the middle line, where its grid is its own mirror.
+//
+// Six stand as three mirrored pairs: slots 1 and 6, whose bows turn on one grid, mirrored, low and
+// inside; slots 5 and 2, whose bows turn as mirrors frame by frame, high and outside; and slots 4
+// and 3, whose grids lie half a step apart, higher still and inside, far enough apart at one
+// height for every arrow to be seen coming. Arrows let go in quick presses are weak, and would
+// rain only on the low pair, while a high archer would be hit mostly by its high neighbour and be
+// safe once that one was out: a leaf over each low archer stops the rain from above and leaves it
+// open from the side.
 constexpr Seating<Vec2> kPlaces{{
     {{{250, 450}, {1030, 450}}},
     {{{220, 362}, {640, 300}, {1060, 362}}},
     {{{400, 420}, {1100, 440}, {880, 420}, {180, 440}}},
     {{{400, 290}, {1090, 360}, {880, 290}, {640, 260}, {190, 360}}},
-    {{{428, 493}, {857, 468}, {685, 255}, {515, 232}, {192, 493}, {1067, 431}}},
+    {{{350, 520}, {1076, 250}, {824, 222}, {456, 222}, {204, 250}, {930, 520}}},
 }};
 
 // Arrows shot at random rain hardest on the low archers, and aimed ones cross at the high ones.
-// With six, a leaf hangs over a low archer, high enough to leave it open to a lob from the side.
-// Cover hangs out of reach of every bow, so that no arrow is stopped as it leaves. Each solid is
-// its picture's box.
+// With six, a leaf hangs over each low archer, high enough to leave it open to a shot from the
+// side. Cover hangs out of reach of every bow, so that no arrow is stopped as it leaves. Each solid
+// is its picture's box.
 struct Cover {
   Vec2 at;
   const Sprite* picture;
 };
 
-constexpr std::array kCoverForSix{Cover{{400, 360}, &spr_hojita}};
+constexpr std::array kCoverForSix{Cover{{340, 360}, &spr_hojita}, Cover{{940, 360}, &spr_hojita}};
 
 std::span<const Cover> cover_for(int players) {
   if (players == kMaxPlayers) return kCoverForSix;

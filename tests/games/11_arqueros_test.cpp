@@ -128,11 +128,9 @@ void take_down_cover(Match& match) {
 
 // Nothing stands within reach of a bow: an arrow that stops within its first 40 units has fallen
 // back on its own archer or its toadstool, and never on a leaf, the ground or a neighbour. Nor is
-// any archer so near another that an arrow meets it before it could be seen coming; the glade for
-// six does not keep to that yet.
+// any archer so near another that an arrow meets it before it could be seen coming.
 TEST(Archers, NothingHangsWithinReachOfABow) {
   constexpr double kShort = 40;
-  constexpr int kMostPlayersSeenComing = 5;
   for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
     Match match(kArchers, players);
     match.step();
@@ -149,7 +147,7 @@ TEST(Archers, NothingHangsWithinReachOfABow) {
                                       << aim << ", charge " << charge << ", stopped after "
                                       << landing.flown << " on archer " << landing.archer;
           };
-          if (landing.archer != 0 && players <= kMostPlayersSeenComing) {
+          if (landing.archer != 0) {
             EXPECT_GT(landing.age, kPointBlankFrames) << where();
           }
           if (landing.flown >= kShort) continue;
@@ -165,10 +163,12 @@ TEST(Archers, NothingHangsWithinReachOfABow) {
 // Weak arrows fall near, strong ones far, so a glade can be fair for one and not another. Loosed
 // every way at every charge, each band of charges hits every archer about as often as the others,
 // its own arrows falling back included. The glade for five comes within a little more than the
-// others.
+// others, and the glade for six, whose leaves shield the low pair from the middling arrows too,
+// within much more.
 TEST(Archers, EveryBandOfChargesHitsEveryArcherAlike) {
   constexpr std::array<std::pair<int, int>, 3> kBands{{{12, 40}, {42, 70}, {72, 100}}};
-  for (const auto& [players, spread] : {std::pair{2, 0.2}, {3, 0.2}, {4, 0.2}, {5, 0.22}}) {
+  for (const auto& [players, spread] :
+       {std::pair{2, 0.2}, {3, 0.2}, {4, 0.2}, {5, 0.22}, {6, 0.42}}) {
     Match match(kArchers, players);
     match.step();
     for (const auto& [least, most] : kBands) {
@@ -188,9 +188,10 @@ TEST(Archers, EveryBandOfChargesHitsEveryArcherAlike) {
   }
 }
 
-// Cover shields, but every archer keeps at least half the shots that hit each other archer in the
-// open glade.
-TEST(Archers, CoverLeavesEveryPairHalfItsShots) {
+// Cover shields: with six, a leaf stops most of the weak arrows that the high archer beside a low
+// one rains on it. But it cuts no pair off: every archer keeps at least a fifth of the shots that
+// hit each other archer in the open glade.
+TEST(Archers, CoverCutsNoPairOff) {
   for (const int players : {5, 6}) {
     Match open(kArchers, players);
     open.step();
@@ -202,7 +203,7 @@ TEST(Archers, CoverLeavesEveryPairHalfItsShots) {
       const auto under_cover = hits_of(covered, shooter);
       for (int target = 1; target <= players; ++target) {
         if (target == shooter) continue;
-        EXPECT_GE(2 * under_cover[target], in_the_open[target])
+        EXPECT_GE(5 * under_cover[target], in_the_open[target])
             << players << " players: archer " << shooter << " at archer " << target;
       }
     }
