@@ -8,6 +8,7 @@
 #include "games/06_tanques/shell.h"
 #include "games/06_tanques/tank.h"
 #include "games/06_tanques/traces.h"
+#include "match_frame/player_button.h"
 #include "support/match.h"
 
 namespace kandoria::tanques {
@@ -153,15 +154,19 @@ TEST(TankArena, NoTankStartsWithAClearShotAtAnother) {
   }
 }
 
-// Slots 2 and 4 start facing left wherever they stand, so of four they start on the right. A tank
-// that drives off at once, as a long hold does, fires its first shell into the arena, not into the
-// wall beside it and back into itself.
-TEST(TankArena, NoTankOfFourDrivesOffIntoItsOwnFirstShell) {
-  for (int slot = 1; slot <= 4; ++slot) {
+// Of four, each tank starts in its button's corner, where its player looks for it first. Slots 2
+// and 4 start facing left wherever they stand, so slot 4 faces the wall beside it; a tank that
+// drives off at once, as a long hold does, must not meet its own first shell coming back.
+TEST(TankArena, EveryTankOfFourStartsByItsButtonAndNoneDrivesOffIntoItsOwnFirstShell) {
+  for (int number = 1; number <= 4; ++number) {
     Match match(kTanks, 4);
-    match.hold(slot, 60);
+    const Vec2 tank = match.player<Tank>(number).position - kCentre;
+    const Vec2 button = PlayerButton::place_of(Slot{number}) - kCentre;
+    EXPECT_GT(tank.x * button.x, 0) << number;
+    EXPECT_GT(tank.y * button.y, 0) << number;
+    match.hold(number, 60);
     match.step(120);
-    EXPECT_EQ(match.score(slot), 0) << slot;
+    EXPECT_EQ(match.score(number), 0) << number;
   }
 }
 
