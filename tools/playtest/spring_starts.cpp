@@ -3,16 +3,19 @@
 // seat's first time is the fewest frames, squash and flight, to stand on the course (a platform
 // worth 1 or more); its second time is the fewest to stand on a course platform other than the one
 // it reached first, with one more hop. For each squash it gives where the first hop stands (the
-// platform's x, -1 for the lava), and counts the hops that run into another seat's start with the
-// head or the front ("blocked") and those that drop onto one ("short_of"). It names the figures
-// that overlap another's at the start or reach under a player button.
+// platform's x, -1 for the lava) and how high the figure's picture rises on its way to the course
+// (its top, in screen units; the marker floats 20 higher), and counts the hops that run into
+// another seat's start with the head or the front ("blocked") and those that drop onto one
+// ("short_of"). It names the figures that overlap another's at the start or reach under a player
+// button.
 //
 //   spring-starts [PLAYERS...]    one JSON line a room (2 to 6 players by default)
 //
-// While laying a room out: SPRING_FIRST_ONLY=1 skips the second time, and
+// While laying a room out: SPRING_FIRST_ONLY=1 skips the second time, SPRING_SEATS=136 measures
+// only those seats, SPRING_GOAL=X adds the fewest frames to stand on the platform at x X, and
 // SPRING_MOVE="what:x,y;..." moves things before the first frame, where `what` is a seat's number
 // (its agent, and its own pad with it), "p" or "q" (the first or second platform worth 1) or "r"
-// (the rock).
+// (the rock), or "+V" adds a platform worth V there.
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/18_spring.h"
 #include "games/18_spring/agent.h"
 #include "match_frame/player_button.h"
 #include "playtest/session.h"
@@ -40,6 +44,7 @@ struct Landing {
   const Platform* on = nullptr;  // null after the lava
   Vec2 at;
   bool struck = false;  // touched another start from below or aside
+  double top = kNever;  // the highest the figure's picture reached
 };
 
 const Platform* under(Room& room, const Agent& agent) {
@@ -53,6 +58,7 @@ Landing hop(playtest::Session& session, Slot seat, int frames_held) {
   const std::int64_t id = start.id();
   const Platform* own = under(session.room(), start);
   bool struck = false;
+  double top = kNever;
   session.input().key_down(seat.key());
   session.step(frames_held);
   session.input().key_up(seat.key());
@@ -61,8 +67,9 @@ Landing hop(playtest::Session& session, Slot seat, int frames_held) {
     session.step();
     const Agent* agent = player_in<Agent>(session.room(), seat);
     if (agent == nullptr || agent->id() != id) {
-      return {frames_held + 1 + flight, nullptr, {}, struck};
+      return {frames_held + 1 + flight, nullptr, {}, struck, top};
     }
+    top = std::min(top, agent->position.y + agent->sprite->bounds.top);
     // Meeting one with the head, or with the front below its top.
     const Rect body = agent->bounds();
     for (const Platform& platform : session.room().all<Platform>()) {
@@ -73,7 +80,8 @@ Landing hop(playtest::Session& session, Slot seat, int frames_held) {
       }
     }
     if (flight > 2 && agent->standing() && agent->velocity == Vec2{}) {
-      return {frames_held + 1 + flight, under(session.room(), *agent), agent->position, struck};
+      return {frames_held + 1 + flight, under(session.room(), *agent), agent->position, struck,
+              top};
     }
   }
   return {};
@@ -94,7 +102,9 @@ void rearrange(Room& room, int players) {
     const std::string what = item.substr(0, colon);
     const Vec2 to{std::stod(item.substr(colon + 1, comma - colon - 1)),
                   std::stod(item.substr(comma + 1))};
-    if (what == "p" || what == "q") {
+    if (what.starts_with('+')) {
+      room.create<Platform>(to, spr_plataforma_agente, std::stoi(what.substr(1)));
+    } else if (what == "p" || what == "q") {
       int skip = what == "q" ? 1 : 0;
       Platform* pad =
           room.find<Platform>([&](const Platform& any) { return any.puntaje == 1 && skip-- == 0; });
@@ -132,6 +142,7 @@ struct SeatReport {
   int blocked = 0;      // squashes whose first hop strikes another seat's start from below or aside
   int short_of = 0;     // squashes whose first hop drops onto another seat's start
   int lava = 0;
+  double top = kNever;  // the highest the picture reached on a first hop that stands on the course
   std::vector<int> lands;  // for each squash: where it lands, by x, -1 for the lava
 };
 
@@ -156,6 +167,7 @@ SeatReport measure(int players, Slot seat, const std::vector<Vec2>& start_places
       continue;
     }
     ++report.onto_course;
+    report.top = std::min(report.top, first.top);
     report.first = std::min(report.first, first.frames);
     const Vec2 first_pad = first.on->position;
     for (int again = 1; again <= kDeepest && std::getenv("SPRING_FIRST_ONLY") == nullptr; ++again) {
@@ -169,6 +181,29 @@ SeatReport measure(int players, Slot seat, const std::vector<Vec2>& start_places
     }
   }
   return report;
+}
+
+// The fewest frames to stand on the platform whose middle is at x `goal`, in one hop or two.
+int frames_to(int players, Slot seat, double goal) {
+  int fewest = kNever;
+  for (int held = 1; held <= kDeepest; ++held) {
+    const Landing first = hop(*session_in(players), seat, held);
+    if (first.on == nullptr || first.frames >= fewest) continue;
+    if (first.on->position.x == goal) {
+      fewest = first.frames;
+      continue;
+    }
+    for (int again = 1; again <= kDeepest; ++again) {
+      const auto replay = session_in(players);
+      const Landing there = hop(*replay, seat, held);
+      if (there.on == nullptr) continue;
+      const Landing next = hop(*replay, seat, again);
+      if (next.on != nullptr && next.on->position.x == goal) {
+        fewest = std::min(fewest, there.frames + next.frames);
+      }
+    }
+  }
+  return fewest;
 }
 
 // Whether the figure standing at its start overlaps another's or a player button.
@@ -203,9 +238,17 @@ nlohmann::json report_on(int players) {
     const Platform* start = under(session->room(), *player_in<Agent>(session->room(), seat));
     if (start != nullptr) starts.push_back(start->position);
   }
+  const char* only = std::getenv("SPRING_SEATS");
   for (const Slot seat : slots_in_play(players)) {
+    if (only != nullptr &&
+        std::string(only).find(std::to_string(seat.number)) == std::string::npos) {
+      continue;
+    }
     const SeatReport report = measure(players, seat, starts);
     const Agent& agent = *player_in<Agent>(session->room(), seat);
+    if (const char* goal = std::getenv("SPRING_GOAL")) {
+      seats.push_back({{"seat", seat.number}, {"goal", frames_to(players, seat, std::stod(goal))}});
+    }
     seats.push_back({{"seat", seat.number},
                      {"start", {agent.position.x, agent.position.y}},
                      {"first", report.first},
@@ -214,6 +257,7 @@ nlohmann::json report_on(int players) {
                      {"blocked", report.blocked},
                      {"short_of", report.short_of},
                      {"lava", report.lava},
+                     {"top", report.top},
                      {"lands", report.lands}});
   }
   return {{"players", players}, {"seats", seats}, {"crowding", crowding(session->room(), players)}};
