@@ -18,6 +18,9 @@ constexpr double kHighYard = 224;
 // With five and six, swords thrown from the top rain on both tiers below; a lower top tier takes
 // its share.
 constexpr double kMidHighYard = 260;
+// With five, the lone fighter walks a spar lashed from mast to mast, over the middle of the ship.
+constexpr double kSpar = 295;
+constexpr Vec2 kSparSize{2 * kMastFromMiddle + 24, 16};
 
 // Where a fighter walks on its own side, by distance from the middle of the screen, and where it
 // starts. Players press at once when a match begins, while every pointer still points right: the
@@ -31,6 +34,7 @@ struct Stretch {
   double inner;
   double outer;
   double start;
+  bool on_spar = false;
 };
 
 // For 2 to 6 players.
@@ -43,12 +47,14 @@ constexpr Seating<Stretch> kStretches{{
       {kLowYard, 160, 480, 186}}},
     // With five, the deck and the low yards hold mirrored pairs and the lone fighter walks the top:
     // a lone low fighter has a neighbour above and below on its own side and none across, and
-    // loses. The top one walks further out than with six, which evens its side's seats and the
-    // other's.
-    {{{kDeck, 50, 340, 305},
-      {kDeck, 50, 340, 192.5},
+    // loses. On a yard of its own side the top one rains on the low fighter under it far more than
+    // on the one across, so it walks the spar over the middle, a little nearer its own side, where
+    // it stands in reach of both. The deck pair walks further out than with six, which evens the
+    // deck's seats with the yards'.
+    {{{kDeck, 100, 390, 375},
+      {kDeck, 100, 390, 262.5},
       {kLowYard, 258, 470, 297.5},
-      {kMidHighYard, 100, 400, 290},
+      {kSpar, -100, 200, 160, true},
       {kLowYard, 258, 470, 410}}},
     // The middle tier is in everyone's line of fire: it keeps out, its neighbours move in.
     {{{kDeck, 50, 340, 305},
@@ -65,11 +71,22 @@ void place_yard(Room& room, Vec2 top) {
   yard.depth = 1;
 }
 
+void place_spar(Room& room, double top) {
+  Wall& spar =
+      place_wall(room, Rect::around({kScreen.centre().x, top + kSparSize.y / 2}, kSparSize));
+  spar.sprite = &spr_verga_larga;
+  spar.depth = 1;
+}
+
 void place_fighter(Room& room, Slot slot, const Stretch& stretch) {
   const auto spot = [&](double from_middle) {
     return Vec2{kScreen.centre().x - slot.inward() * from_middle, stretch.floor};
   };
-  if (stretch.floor != kDeck) place_yard(room, spot(kMastFromMiddle));
+  if (stretch.on_spar) {
+    place_spar(room, stretch.floor);
+  } else if (stretch.floor != kDeck) {
+    place_yard(room, spot(kMastFromMiddle));
+  }
   room.create<Limit>(spot(slot.on_left() ? stretch.outer : stretch.inner), Limit::End::kLeft);
   room.create<Limit>(spot(slot.on_left() ? stretch.inner : stretch.outer), Limit::End::kRight);
   room.create<Fighter>(spot(stretch.start) - Vec2{0, Fighter::kSoles}, slot);

@@ -119,6 +119,27 @@ TEST(Swords, EveryRightHandFighterMirrorsItsPartnerHalfATurnOn) {
   }
 }
 
+// The lone fighter of five, throwing along its pointer wherever it walks, reaches the low fighter
+// on either side about as often: from a yard of its own side it rained mostly on the one under it.
+TEST(Swords, TheLoneFighterOfFiveReachesBothLowYardsAlike) {
+  constexpr int kFrames = 960;  // whole walks and whole turns of the pointer
+  Match match(kSwords, 5);
+  const auto& lone = match.player<Fighter>(4);
+  PerSlot<int> hits{};
+  for (int frame = 0; frame < kFrames + 240; ++frame) {
+    if (frame < kFrames) match.room().create<Sword>(lone.position, Slot{4}, lone.aim());
+    match.step();
+    for (int slot = 1; slot <= 5; ++slot) {
+      hits[Slot{slot}] -= match.score(slot);
+      match.score(slot) = 0;
+    }
+  }
+  const int left = hits[Slot{5}];
+  const int right = hits[Slot{3}];
+  EXPECT_GT(left, kFrames / 20);
+  EXPECT_LT(std::abs(left - right), (left + right) / 8) << left << " on the left, " << right;
+}
+
 TEST(Swords, TheFourthHitEndsTheMatchAndFreezesTheWinner) {
   Match match(kSwords, 2);
   match.step(10);
