@@ -42,6 +42,47 @@ TEST(Ledger, ACauseMadeOnItsVictimIsBookedPointBlankToItsOwner) {
   EXPECT_EQ(match.score(1), -1);
 }
 
+// Something of slot 2's that stays where it is made, as large as an axe.
+class Still final : public Instance {
+ public:
+  Still() : Instance("obj_proyectil2") {}
+
+ private:
+  void created() override {
+    add_body({.kind = BodyKind::kKinematic, .shape = Shape::circle(22), .mass = 1});
+  }
+};
+
+// Whether a young cause was born on its victim is told from where the victim stood when it was
+// made, not from where it stands when it loses the point: a rider riding into what was made ahead
+// of it saw it there, and one riding off what was made on it did not.
+TEST(Ledger, ACauseIsBornTouchingOnlyIfItWasMadeOnItsVictim) {
+  struct Case {
+    double ahead;  // of the rider's middle when it is made, along its way to the right
+    int frames;    // from then until the rider loses the point
+    bool born_touching;
+  };
+  for (const auto& [ahead, frames, born_touching] :
+       {Case{60, 10, false}, Case{-30, 10, true}, Case{0, 0, true}}) {
+    Match match(kVikings, 2);
+    auto& rider = match.player<vikingos::Viking>(1);
+    // At full speed to the right, just after turning at the left end, with the track ahead.
+    ASSERT_TRUE(match.step_until([&] { return rider.velocity.x < -4.5; }, 600));
+    ASSERT_TRUE(match.step_until([&] { return rider.velocity.x > 4.5; }, 600));
+    auto& still = match.room().create<Still>(rider.position + Vec2{ahead, -20});
+    EXPECT_EQ(still.overlaps(rider), born_touching) << ahead;
+    match.step(frames);
+    ASSERT_GT(rider.velocity.x, 4.5) << "the rider turned";
+    ASSERT_NE(still.overlaps(rider), ahead < 0) << ahead << ": the fixture is off";
+    cost_a_point(rider, still, Slot{2});
+
+    const PointsLost& lost = ledger(match).back();
+    EXPECT_EQ(lost.age, frames);
+    EXPECT_EQ(lost.born_touching, born_touching) << ahead;
+    EXPECT_EQ(lost.point_blank(), born_touching) << ahead;
+  }
+}
+
 // Arrows made in the open, flying into archer 1: one of archer 2's from the side, and one of its
 // own that rises and falls back on it. Only the ground and the toadstools are left standing.
 TEST(Ledger, AnArrowIsBookedWithItsFlightAndItsOwner) {

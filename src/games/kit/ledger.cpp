@@ -12,9 +12,13 @@ void book_points_lost(const Player& victim, const Instance& cause, std::optional
   if (points <= 0) return;
   const int age = victim.room().frames_run() - cause.birth_frame();
   const Vec2 back_to_birth = cause.birthplace() - cause.position;
-  const bool born_touching = age <= kBirthInSightFrames &&
-                             (cause.has_outline() ? cause.overlaps(victim, back_to_birth)
-                                                  : victim.bounds().contains(cause.birthplace()));
+  // Both put back where they were when the cause was made: a victim that walks into it later, where
+  // it was made, saw it coming.
+  const Vec2 victim_back = victim.position_in_frame(cause.birth_frame()) - victim.position;
+  const bool born_touching =
+      age <= kBirthInSightFrames &&
+      (cause.has_outline() ? cause.overlaps(victim, back_to_birth - victim_back)
+                           : victim.bounds().moved(victim_back).contains(cause.birthplace()));
   victim.room().shared<Ledger>().book({.victim = victim.slot(),
                                        .points = points,
                                        .cause = cause.type(),

@@ -9,9 +9,10 @@ namespace kandoria {
 
 // A cause that meets its victim within this many frames of its birth left no time to see it.
 inline constexpr int kPointBlankFrames = 3;
-// Whether a cause was born on its victim is told from where the victim stands when it loses the
-// point, so only for a cause this young, in whose life the victim cannot have gone far.
+// Whether a cause was born on its victim is told, for a cause this young, from where the victim
+// stood as the frame of the cause's birth began; an older one has been in sight for long enough.
 inline constexpr int kBirthInSightFrames = 10;
+static_assert(kBirthInSightFrames < kRememberedFrames);
 
 // What is nobody's: the room's own hazards.
 inline constexpr std::optional<Slot> kNobody;
