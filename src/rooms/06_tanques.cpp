@@ -17,12 +17,16 @@ struct Start {
 };
 
 // For each player count. Every tank starts on the side of its button, and behind cover. Slots 2
-// and 4 always start facing left; of four, the other two face into the arena, and slot 4 in the
-// upper left corner has a bush between it and the wall (see `place_corner_bushes`).
+// and 4 always start facing left; of four, the other two face into the arena. Slot 4 in the upper
+// left thus faces the wall, and stands further from it than the others stand from theirs: a tank
+// that drives off at once fires its first shell at the round of the corner button, which turns it
+// down the wall and away, and the longer run leaves it as much time as the others before a shell
+// comes back. Slot 1 below stands further out, where the bush between them blocks the line from
+// one to the other.
 constexpr Seating<Start> kStarts{{
     {{{{-455, 0}, 0_deg}, {{455, 0}}}},
     {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}, 0_deg}}},
-    {{{{-410, 240}, 0_deg}, {{410, 240}}, {{410, -240}}, {{-410, -240}}}},
+    {{{{-380, 240}, 0_deg}, {{350, 240}}, {{350, -240}}, {{-280, -240}}}},
     {{{{-400, 250}}, {{420, 250}}, {{420, -250}}, {{-400, -250}}, {{-450, 0}}}},
     {{{{-410, 250}},
       {{410, 250}},
@@ -56,14 +60,6 @@ void place_end_bushes(Room& room, int players) {
   if (players == 3) room.create<Bush>(kCentre + Vec2{500, 0});
 }
 
-// Of four, slot 4 starts facing the left wall, and a tank that drives off at once would fire its
-// first shell into it and back into itself; a bush in the corner swallows it. Each corner has one,
-// so that no tank has more cover at its back than another.
-void place_corner_bushes(Room& room, int players) {
-  if (players != 4) return;
-  for (const double side : {-1, 1}) place_pair<Bush>(room, {side * 515, 230});
-}
-
 // A barrel heeds only the newest explosion, so the three of the chain stand rim to rim, where each
 // is within reach of both the others.
 void place_middle(Room& room) {
@@ -80,7 +76,6 @@ void lay_out(Room& room, int players) {
   place_half(room, -1);
   place_half(room, 1);
   place_end_bushes(room, players);
-  place_corner_bushes(room, players);
   place_middle(room);
   for (const Slot slot : slots_in_play(players)) {
     const Start& start = kStarts.at(slot, players);

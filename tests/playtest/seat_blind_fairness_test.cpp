@@ -52,5 +52,23 @@ TEST(SeatBlindFairness, WarriorsWhoPressAtRandomEachWinTheirShare) {
   }
 }
 
+// Short taps seldom hold a tank's button for the thirty frames that fire a shell, so a match of
+// tappers is long, and anything that swallows shells where the tanks roam can stop it ending: a
+// bush in each corner of four once left a match in five without a winner after ten minutes.
+TEST(SeatBlindFairness, TanksOfFourWhoTapAtRandomFinishTheirMatches) {
+  constexpr int kSeeds = 60;
+  std::ostringstream line;
+  std::ostringstream faults;
+  ASSERT_TRUE(sweep({.game_number = 6,
+                     .players = 4,
+                     .seeds = kSeeds,
+                     .pilot = PilotKind::kBlind,
+                     .temper = Temper::kTaps},
+                    line, faults))
+      << faults.str();
+  const json room = json::parse(line.str());
+  EXPECT_GT(room["finished"].get<int>(), kSeeds * 7 / 8);
+}
+
 }  // namespace
 }  // namespace kandoria::playtest
