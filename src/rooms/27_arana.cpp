@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "assets/27_arana.h"
@@ -34,6 +35,12 @@ constexpr double kMenuGap = 180;
 constexpr double kLauncherSpacing = Launcher::kSpread;
 constexpr double kHighestLauncher = -30;
 constexpr int kLaunchersASide = 7;
+// Of six, a spider that hops off its pillar passes the resting places of those above it and shares
+// their lances, but the one on the highest pillar hops where no other spider rests and meets every
+// lance there alone. So the band above the highest resting spider's reach is in the reach of only
+// one launcher a side, from there up to 250 units higher (the row that would reach it twice is left
+// out); every resting place is still in the reach of two, and the top of the room too.
+constexpr std::array<double, 7> kLauncherRowsOfSix{-101, 24, 149, 399, 524, 649, 774};
 
 // Each spider rests on a pillar of its own, a step higher or lower than any other, so that spiders
 // that let go sit each at a height of its own: a lance flying at one of them passes the others, and
@@ -43,6 +50,11 @@ constexpr int kLaunchersASide = 7;
 constexpr double kPillarStep = 56;
 constexpr double kHighestPillar = 4 * kPillarStep;  // above the floor
 constexpr double kPillarHalfWidth = 30;
+// Of six, the spider on the floor shares its lances with the one spider resting just above it, but
+// no spider ever comes down to its own lowest heights: its first step is as short as keeps the two
+// apart (a spider's reach, 29 and half a lance's shaft, and a unit more), so that it shares the
+// more.
+constexpr double kFirstStepOfSix = 37;
 
 // The spiders hang in a row, each on its button's side of the menu button, with a gap under it. The
 // side with more of them sets the spacing, as each side has half the row, and how far out the row
@@ -76,8 +88,25 @@ double pillar_top(Slot slot, int players) {
   for (int other = 0; other < players; ++other) {
     if (from_middle(other) < from_middle(seat)) ++nearer;
   }
+  if (players == kMaxPlayers && nearer > 0) {
+    const double step = (kHighestPillar - kFirstStepOfSix) / (players - 2);
+    return kGround - kFirstStepOfSix - (nearer - 1) * step;
+  }
   const double step = std::min(kPillarStep, kHighestPillar / (players - 1));
   return kGround - nearer * step;
+}
+
+void place_launchers(Room& room, int players) {
+  const auto place_row = [&room](double y) {
+    room.create<Launcher>({kScreen.left, y}, kFromLeft);
+    room.create<Launcher>({kScreen.right, y}, kFromRight);
+  };
+  if (players == kMaxPlayers) {
+    for (const double y : kLauncherRowsOfSix) place_row(y);
+    return;
+  }
+  for (int row = 0; row < kLaunchersASide; ++row)
+    place_row(kHighestLauncher + row * kLauncherSpacing);
 }
 
 }  // namespace
@@ -88,11 +117,7 @@ void lay_out(Room& room, int players) {
   place_wall(room, kCeiling);
   place_wall(room, kFloor);
   room.create<Prop>({}, spr_suelo_arana, kFloorDepth);
-  for (int row = 0; row < kLaunchersASide; ++row) {
-    const double y = kHighestLauncher + row * kLauncherSpacing;
-    room.create<Launcher>({kScreen.left, y}, kFromLeft);
-    room.create<Launcher>({kScreen.right, y}, kFromRight);
-  }
+  place_launchers(room, players);
   for (const Slot slot : slots_in_play(players)) {
     const double x = hanging_x(slot, players);
     const double top = pillar_top(slot, players);

@@ -70,5 +70,25 @@ TEST(SeatBlindFairness, TanksOfFourWhoTapAtRandomFinishTheirMatches) {
   EXPECT_GT(room["finished"].get<int>(), kSeeds * 7 / 8);
 }
 
+// Of six spiders, quick taps lift each one a little off its pillar and let it fall back: one that
+// hops past another's resting place shares its lances, but the spider on the highest pillar hops
+// where no other rests and the one on the floor rests where no other comes down, and both once won
+// about half their share.
+TEST(SeatBlindFairness, SixSpidersWhoTapAtRandomEachWinTheirShare) {
+  constexpr int kSeeds = 400;
+  std::ostringstream line;
+  std::ostringstream faults;
+  ASSERT_TRUE(sweep({.game_number = 27,
+                     .players = 6,
+                     .seeds = kSeeds,
+                     .pilot = PilotKind::kBlind,
+                     .temper = Temper::kTaps},
+                    line, faults))
+      << faults.str();
+  const json room = json::parse(line.str());
+  EXPECT_EQ(room["finished"].get<int>(), kSeeds);
+  EXPECT_GE(weakest_share(room), 0.6) << room["wins"];
+}
+
 }  // namespace
 }  // namespace kandoria::playtest
