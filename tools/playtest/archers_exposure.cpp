@@ -20,7 +20,9 @@
 // tempers looses.
 //
 // Also counted: hits no older than the point-blank limit, and arrows stopped within 40 units of
-// their bow by anything but their own archer or its toadstool.
+// their bow by anything but their own archer or its toadstool. Listed by shooter: who takes the
+// weak band's hits, and where each archer's careful shots land for each rival it aims at, which
+// shows an archer who stands in the line of the shots meant for another.
 //
 //   archers-exposure PLAYERS [MATCHES]  reads glades from the standard input, one a line:
 //     room                            the room as it is laid out
@@ -397,6 +399,7 @@ nlohmann::json measure(int players, const Glade& glade, int matches) {
                     std::vector<std::vector<double>>(players, std::vector<double>(players)));
   std::vector<int> young(players);
   std::vector<std::vector<int>> pairs(players, std::vector<int>(players));
+  std::vector<std::vector<int>> weak_pairs(players, std::vector<int>(players));
   int short_stops = 0;
   for (int s = 0; s < players; ++s) {
     for (int step = 0; step < charges(); ++step) {
@@ -408,6 +411,7 @@ nlohmann::json measure(int players, const Glade& glade, int matches) {
         const int target = landing.archer - 1;
         bands[target].at(band_of(charge)) += 1;
         ++pairs[s][target];
+        if (band_of(charge) == 0) ++weak_pairs[s][target];
         if (landing.young && target != s) ++young[target];
       }
     }
@@ -465,6 +469,8 @@ nlohmann::json measure(int players, const Glade& glade, int matches) {
     const double aimed_share = aimed_mean > 0 ? aimed[t] / aimed_mean : 0;
     aimed_worst = std::max(aimed_worst, std::abs(aimed_share - 1));
     nlohmann::json hurt_by = nlohmann::json::array();
+    nlohmann::json weak_by = nlohmann::json::array();
+    for (int s = 0; s < players; ++s) weak_by.push_back(weak_pairs[s][t]);
     nlohmann::json aimed_hurt_by = nlohmann::json::array();
     for (int s = 0; s < players; ++s) aimed_hurt_by.push_back(std::lround(aimed_by[s][t]));
     for (int s = 0; s < players; ++s) {
@@ -476,9 +482,22 @@ nlohmann::json measure(int players, const Glade& glade, int matches) {
                      {"aimed", std::round(aimed_share * 100) / 100},
                      {"aimed_hurt_by", aimed_hurt_by},
                      {"young", young[t]},
-                     {"hurt_by", hurt_by}});
+                     {"hurt_by", hurt_by},
+                     {"weak_by", weak_by}});
+  }
+  // Where each archer's careful shots land, by the rival it aims at: [shooter][rival][target].
+  nlohmann::json aimed_at = nlohmann::json::array();
+  for (int s = 0; s < players; ++s) {
+    nlohmann::json by_rival = nlohmann::json::array();
+    for (int r = 0; r < players; ++r) {
+      nlohmann::json lands = nlohmann::json::array();
+      for (int t = 0; t < players; ++t) lands.push_back(std::lround(aimed_rates[s][r][t]));
+      by_rival.push_back(lands);
+    }
+    aimed_at.push_back(by_rival);
   }
   return {{"players", players},
+          {"aimed_at", aimed_at},
           {"worst_band", std::round(worst * 1000) / 1000},
           {"worst_aimed", std::round(aimed_worst * 1000) / 1000},
           {"young", std::accumulate(young.begin(), young.end(), 0)},
