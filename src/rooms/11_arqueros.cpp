@@ -38,13 +38,15 @@ constexpr double kCapTop = -14;
 // height for every arrow to be seen coming. Arrows let go in quick presses are weak, and would
 // rain only on the low pair, while a high archer would be hit mostly by its high neighbour and be
 // safe once that one was out: a leaf over each low archer stops the rain from above and leaves it
-// open from the side.
+// open from the side. The low pair stands high enough that the flatter middling arrows of the
+// high archers still reach it under its leaf, and each leaf hangs out of reach of the high bows;
+// so weak, middling and strong arrows alike hit each of the six about as often as the others.
 constexpr Seating<Vec2> kPlaces{{
     {{{250, 450}, {1030, 450}}},
     {{{220, 362}, {640, 300}, {1060, 362}}},
     {{{400, 420}, {1100, 440}, {880, 420}, {180, 440}}},
     {{{400, 290}, {1090, 360}, {880, 290}, {640, 260}, {190, 360}}},
-    {{{350, 520}, {1076, 250}, {824, 222}, {456, 222}, {204, 250}, {930, 520}}},
+    {{{340, 455}, {1116, 187}, {854, 162}, {426, 162}, {164, 187}, {940, 455}}},
 }};
 
 // Arrows shot at random rain hardest on the low archers, and aimed ones cross at the high ones.
@@ -56,7 +58,7 @@ struct Cover {
   const Sprite* picture;
 };
 
-constexpr std::array kCoverForSix{Cover{{340, 360}, &spr_hojita}, Cover{{940, 360}, &spr_hojita}};
+constexpr std::array kCoverForSix{Cover{{325, 280}, &spr_hojita}, Cover{{955, 280}, &spr_hojita}};
 
 std::span<const Cover> cover_for(int players) {
   if (players == kMaxPlayers) return kCoverForSix;

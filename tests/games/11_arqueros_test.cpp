@@ -163,12 +163,11 @@ TEST(Archers, NothingHangsWithinReachOfABow) {
 // Weak arrows fall near, strong ones far, so a glade can be fair for one and not another. Loosed
 // every way at every charge, each band of charges hits every archer about as often as the others,
 // its own arrows falling back included. The glade for five comes within a little more than the
-// others, and the glade for six, whose leaves shield the low pair from the middling arrows too,
-// within much more.
+// others.
 TEST(Archers, EveryBandOfChargesHitsEveryArcherAlike) {
   constexpr std::array<std::pair<int, int>, 3> kBands{{{12, 40}, {42, 70}, {72, 100}}};
   for (const auto& [players, spread] :
-       {std::pair{2, 0.2}, {3, 0.2}, {4, 0.2}, {5, 0.22}, {6, 0.42}}) {
+       {std::pair{2, 0.2}, {3, 0.2}, {4, 0.2}, {5, 0.22}, {6, 0.2}}) {
     Match match(kArchers, players);
     match.step();
     for (const auto& [least, most] : kBands) {
