@@ -121,7 +121,7 @@ TEST(Vikings, AnAxeThatMeetsARiderUnseenPassesThroughItAndStrikesItOnlyOnceClear
     auto& rider = match.player<Viking>(2);
     auto& axe = match.room().create<Axe>(kOpenAir, match.player<Viking>(1));
     match.step(flown);
-    for (int i = 0; i < 6 && axe.exists(); ++i) {
+    for (int i = 0; i < 6 && match.count<Axe>() > 0; ++i) {
       axe.position = rider.position;
       axe.velocity = {};
       match.step();
