@@ -18,7 +18,6 @@
 // (the rock), or "+V" adds a platform worth V there.
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -28,6 +27,7 @@
 #include "assets/18_spring.h"
 #include "games/18_spring/agent.h"
 #include "match_frame/player_button.h"
+#include "playtest/room_reports.h"
 #include "playtest/session.h"
 
 namespace kandoria::spring {
@@ -267,17 +267,6 @@ nlohmann::json report_on(int players) {
 }  // namespace kandoria::spring
 
 int main(int argc, char** argv) {
-  using namespace kandoria;
-  std::vector<int> rooms;
-  for (int i = 1; i < argc; ++i) rooms.push_back(std::atoi(argv[i]));
-  if (rooms.empty()) rooms = {2, 3, 4, 5, 6};
-  for (const int players : rooms) {
-    if (players < kMinPlayers || players > kMaxPlayers) {
-      std::fprintf(stderr, "no spring room for %d players\n", players);
-      return 1;
-    }
-    std::printf("%s\n", spring::report_on(players).dump().c_str());
-    std::fflush(stdout);
-  }
-  return 0;
+  return kandoria::playtest::report_on_rooms(argc, argv, "spring", {2, 3, 4, 5, 6},
+                                             kandoria::spring::report_on);
 }

@@ -8,13 +8,12 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "games/05_vikingos/viking.h"
 #include "games/kit/ledger.h"
+#include "playtest/room_reports.h"
 #include "playtest/session.h"
 
 namespace kandoria::vikingos {
@@ -99,25 +98,16 @@ nlohmann::json json_of(int players, const Exposure& exposure) {
   return {{"players", players}, {"seats", seats}};
 }
 
+nlohmann::json report_on(int players) {
+  Exposure exposure;
+  for (const Slot thrower : slots_in_play(players)) throw_alone(players, thrower, exposure);
+  return json_of(players, exposure);
+}
+
 }  // namespace
 }  // namespace kandoria::vikingos
 
 int main(int argc, char** argv) {
-  using namespace kandoria;
-  std::vector<int> rooms;
-  for (int i = 1; i < argc; ++i) rooms.push_back(std::atoi(argv[i]));
-  if (rooms.empty()) rooms = {3, 4, 5, 6};
-  for (const int players : rooms) {
-    if (players < kMinPlayers || players > kMaxPlayers) {
-      std::fprintf(stderr, "no vikings room for %d players\n", players);
-      return 1;
-    }
-    vikingos::Exposure exposure;
-    for (const Slot thrower : slots_in_play(players)) {
-      vikingos::throw_alone(players, thrower, exposure);
-    }
-    std::printf("%s\n", vikingos::json_of(players, exposure).dump().c_str());
-    std::fflush(stdout);
-  }
-  return 0;
+  return kandoria::playtest::report_on_rooms(argc, argv, "vikings", {3, 4, 5, 6},
+                                             kandoria::vikingos::report_on);
 }

@@ -7,13 +7,12 @@
 //
 //   warriors-first-throws [PLAYERS...]    one JSON line a room (2 to 6 players by default)
 
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "games/10_warriors/warrior.h"
 #include "games/kit/ledger.h"
+#include "playtest/room_reports.h"
 #include "playtest/session.h"
 
 namespace kandoria::warriors {
@@ -60,17 +59,6 @@ nlohmann::json json_of(int players) {
 }  // namespace kandoria::warriors
 
 int main(int argc, char** argv) {
-  using namespace kandoria;
-  std::vector<int> rooms;
-  for (int i = 1; i < argc; ++i) rooms.push_back(std::atoi(argv[i]));
-  if (rooms.empty()) rooms = {2, 3, 4, 5, 6};
-  for (const int players : rooms) {
-    if (players < kMinPlayers || players > kMaxPlayers) {
-      std::fprintf(stderr, "no warriors room for %d players\n", players);
-      return 1;
-    }
-    std::printf("%s\n", warriors::json_of(players).dump().c_str());
-    std::fflush(stdout);
-  }
-  return 0;
+  return kandoria::playtest::report_on_rooms(argc, argv, "warriors", {2, 3, 4, 5, 6},
+                                             kandoria::warriors::json_of);
 }
