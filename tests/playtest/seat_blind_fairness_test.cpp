@@ -24,6 +24,19 @@ double weakest_share(const json& room) {
                        : static_cast<double>(fewest) * static_cast<double>(wins.size()) / finished;
 }
 
+// Wins of the strongest seat as a share of an even one, over matches that ended.
+double strongest_share(const json& room) {
+  const json& wins = room["wins"];
+  int finished = 0;
+  int most = 0;
+  for (const json& w : wins) {
+    finished += w.get<int>();
+    most = std::max(most, w.get<int>());
+  }
+  return finished == 0 ? 0
+                       : static_cast<double>(most) * static_cast<double>(wins.size()) / finished;
+}
+
 struct BlindRoom {
   int players;
   Temper temper;
@@ -88,6 +101,30 @@ TEST(SeatBlindFairness, SixSpidersWhoTapAtRandomEachWinTheirShare) {
   const json room = json::parse(line.str());
   EXPECT_EQ(room["finished"].get<int>(), kSeeds);
   EXPECT_GE(weakest_share(room), 0.6) << room["wins"];
+}
+
+// Vikings who always meet one rival at the same distance, or ride three to a side against two, win
+// by their seat: the one of three who rode locked to the lone viking's stride lost to it, and the
+// pair facing the crowded side of five lost less often than their share.
+TEST(SeatBlindFairness, VikingsOfThreeAndFiveEachWinTheirShare) {
+  struct VikingsRoom {
+    int players;
+    PilotKind pilot;
+    Temper temper;
+  };
+  constexpr int kSeeds = 400;
+  for (const auto& [players, pilot, temper] : {VikingsRoom{3, PilotKind::kGame, Temper::kHolds},
+                                               VikingsRoom{5, PilotKind::kBlind, Temper::kTaps}}) {
+    std::ostringstream line;
+    std::ostringstream faults;
+    ASSERT_TRUE(sweep(
+        {.game_number = 5, .players = players, .seeds = kSeeds, .pilot = pilot, .temper = temper},
+        line, faults))
+        << faults.str();
+    const json room = json::parse(line.str());
+    EXPECT_GE(weakest_share(room), 0.6) << players << " players: " << room["wins"];
+    EXPECT_LE(strongest_share(room), 1.4) << players << " players: " << room["wins"];
+  }
 }
 
 }  // namespace
