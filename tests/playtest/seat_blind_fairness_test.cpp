@@ -11,30 +11,37 @@ namespace {
 
 using nlohmann::json;
 
-// Wins of the weakest seat as a share of an even one, over matches that ended.
-double weakest_share(const json& room) {
+// The weakest and the strongest seat's wins, each as a share of an even one, over matches that
+// ended.
+struct Shares {
+  double weakest = 0;
+  double strongest = 0;
+};
+
+Shares shares_of(const json& room) {
   const json& wins = room["wins"];
   int finished = 0;
   int fewest = room["matches"].get<int>();
-  for (const json& w : wins) {
-    finished += w.get<int>();
-    fewest = std::min(fewest, w.get<int>());
-  }
-  return finished == 0 ? 0
-                       : static_cast<double>(fewest) * static_cast<double>(wins.size()) / finished;
-}
-
-// Wins of the strongest seat as a share of an even one, over matches that ended.
-double strongest_share(const json& room) {
-  const json& wins = room["wins"];
-  int finished = 0;
   int most = 0;
   for (const json& w : wins) {
     finished += w.get<int>();
+    fewest = std::min(fewest, w.get<int>());
     most = std::max(most, w.get<int>());
   }
-  return finished == 0 ? 0
-                       : static_cast<double>(most) * static_cast<double>(wins.size()) / finished;
+  if (finished == 0) return {};
+  const double even = static_cast<double>(finished) / static_cast<double>(wins.size());
+  return {.weakest = fewest / even, .strongest = most / even};
+}
+
+// One room swept, as its line of figures; null, and a failure, where the sweep itself failed.
+json swept(const SweepOptions& options) {
+  std::ostringstream line;
+  std::ostringstream faults;
+  if (!sweep(options, line, faults)) {
+    ADD_FAILURE() << faults.str();
+    return nullptr;
+  }
+  return json::parse(line.str());
 }
 
 struct BlindRoom {
@@ -50,18 +57,14 @@ TEST(SeatBlindFairness, WarriorsWhoPressAtRandomEachWinTheirShare) {
   constexpr int kSeeds = 240;
   for (const auto& [players, temper] :
        {BlindRoom{4, Temper::kTaps}, BlindRoom{5, Temper::kTaps}, BlindRoom{5, Temper::kLong}}) {
-    std::ostringstream line;
-    std::ostringstream faults;
-    ASSERT_TRUE(sweep({.game_number = 10,
-                       .players = players,
-                       .seeds = kSeeds,
-                       .pilot = PilotKind::kBlind,
-                       .temper = temper},
-                      line, faults))
-        << faults.str();
-    const json room = json::parse(line.str());
+    const json room = swept({.game_number = 10,
+                             .players = players,
+                             .seeds = kSeeds,
+                             .pilot = PilotKind::kBlind,
+                             .temper = temper});
+    ASSERT_FALSE(room.is_null());
     EXPECT_GT(room["finished"].get<int>(), kSeeds * 11 / 12) << players << " players";
-    EXPECT_GE(weakest_share(room), 0.6) << players << " players: " << room["wins"];
+    EXPECT_GE(shares_of(room).weakest, 0.6) << players << " players: " << room["wins"];
   }
 }
 
@@ -70,16 +73,12 @@ TEST(SeatBlindFairness, WarriorsWhoPressAtRandomEachWinTheirShare) {
 // bush in each corner of four once left a match in five without a winner after ten minutes.
 TEST(SeatBlindFairness, TanksOfFourWhoTapAtRandomFinishTheirMatches) {
   constexpr int kSeeds = 60;
-  std::ostringstream line;
-  std::ostringstream faults;
-  ASSERT_TRUE(sweep({.game_number = 6,
-                     .players = 4,
-                     .seeds = kSeeds,
-                     .pilot = PilotKind::kBlind,
-                     .temper = Temper::kTaps},
-                    line, faults))
-      << faults.str();
-  const json room = json::parse(line.str());
+  const json room = swept({.game_number = 6,
+                           .players = 4,
+                           .seeds = kSeeds,
+                           .pilot = PilotKind::kBlind,
+                           .temper = Temper::kTaps});
+  ASSERT_FALSE(room.is_null());
   EXPECT_GT(room["finished"].get<int>(), kSeeds * 7 / 8);
 }
 
@@ -89,18 +88,14 @@ TEST(SeatBlindFairness, TanksOfFourWhoTapAtRandomFinishTheirMatches) {
 // about half their share.
 TEST(SeatBlindFairness, SixSpidersWhoTapAtRandomEachWinTheirShare) {
   constexpr int kSeeds = 400;
-  std::ostringstream line;
-  std::ostringstream faults;
-  ASSERT_TRUE(sweep({.game_number = 27,
-                     .players = 6,
-                     .seeds = kSeeds,
-                     .pilot = PilotKind::kBlind,
-                     .temper = Temper::kTaps},
-                    line, faults))
-      << faults.str();
-  const json room = json::parse(line.str());
+  const json room = swept({.game_number = 27,
+                           .players = 6,
+                           .seeds = kSeeds,
+                           .pilot = PilotKind::kBlind,
+                           .temper = Temper::kTaps});
+  ASSERT_FALSE(room.is_null());
   EXPECT_EQ(room["finished"].get<int>(), kSeeds);
-  EXPECT_GE(weakest_share(room), 0.6) << room["wins"];
+  EXPECT_GE(shares_of(room).weakest, 0.6) << room["wins"];
 }
 
 // Vikings who always meet one rival at the same distance, or ride three to a side against two, win
@@ -115,15 +110,11 @@ TEST(SeatBlindFairness, VikingsOfThreeAndFiveEachWinTheirShare) {
   constexpr int kSeeds = 400;
   for (const auto& [players, pilot, temper] : {VikingsRoom{3, PilotKind::kGame, Temper::kHolds},
                                                VikingsRoom{5, PilotKind::kBlind, Temper::kTaps}}) {
-    std::ostringstream line;
-    std::ostringstream faults;
-    ASSERT_TRUE(sweep(
-        {.game_number = 5, .players = players, .seeds = kSeeds, .pilot = pilot, .temper = temper},
-        line, faults))
-        << faults.str();
-    const json room = json::parse(line.str());
-    EXPECT_GE(weakest_share(room), 0.6) << players << " players: " << room["wins"];
-    EXPECT_LE(strongest_share(room), 1.4) << players << " players: " << room["wins"];
+    const json room = swept(
+        {.game_number = 5, .players = players, .seeds = kSeeds, .pilot = pilot, .temper = temper});
+    ASSERT_FALSE(room.is_null());
+    EXPECT_GE(shares_of(room).weakest, 0.6) << players << " players: " << room["wins"];
+    EXPECT_LE(shares_of(room).strongest, 1.4) << players << " players: " << room["wins"];
   }
 }
 
