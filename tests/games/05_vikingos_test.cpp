@@ -111,33 +111,6 @@ TEST(Vikings, AnAxeLetGoInsideAPassingVikingPassesThroughItAndStrikesItOnlyOnceC
   EXPECT_EQ(match.count<Axe>(), 0);
 }
 
-// An axe that reaches a rider within 50 ms of leaving the hand, as one let go with a partner
-// riding close ahead does, was never seen: it passes through, and strikes only once clear. One that
-// has flown longer strikes at once.
-TEST(Vikings, AnAxeThatMeetsARiderUnseenPassesThroughItAndStrikesItOnlyOnceClear) {
-  for (const auto& [flown, strikes_at_once] : {std::pair{0, false}, {2, false}, {4, true}}) {
-    SCOPED_TRACE(flown);
-    Match match(kVikings, 2);
-    auto& rider = match.player<Viking>(2);
-    auto& axe = match.room().create<Axe>(kOpenAir, match.player<Viking>(1));
-    match.step(flown);
-    for (int i = 0; i < 6 && match.count<Axe>() > 0; ++i) {
-      axe.position = rider.position;
-      axe.velocity = {};
-      match.step();
-    }
-    EXPECT_EQ(match.score(2), strikes_at_once ? -1 : 0);
-    if (strikes_at_once) continue;
-
-    axe.position = kOpenAir;
-    match.step();
-    axe.position = rider.position;
-    match.step();
-    EXPECT_EQ(match.score(2), -1);
-    EXPECT_EQ(match.count<Axe>(), 0);
-  }
-}
-
 TEST(Vikings, AnAxeOutlivesItsThrowerAndCanDecideTheMatch) {
   Match match(kVikings, 3);
   auto& axe = axe_at(match, 1, kOpenAir);

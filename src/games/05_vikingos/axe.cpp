@@ -17,7 +17,6 @@ namespace {
 constexpr int kMostKnocks = 10;
 constexpr int kShards = 50;
 constexpr double kOutOfSight = -32;
-constexpr int kUnseenFrames = 3;  // 50 ms out of the hand, too brief a flight to be seen
 constexpr std::array kClashSounds{&snd_choquehachas1, &snd_choquehachas2};
 
 struct AxeSlot {
@@ -64,8 +63,6 @@ bool Axe::passing_through(const Player& viking) const {
   return std::ranges::any_of(let_go_inside_,
                              [&](const Ref<Player>& inside) { return inside.get() == &viking; });
 }
-
-bool Axe::unseen() const { return room().frames_run() - birth_frame() <= kUnseenFrames; }
 
 void Axe::removed() {
   if (position.y <= kOutOfSight) return;

@@ -19,10 +19,6 @@ class Axe final : public ThrownWeapon {
   // Whether it was let go inside this viking, riding past the thrower, and has not yet come clear
   // of it: it passes through, as it passes through its own thrower. Once clear, it strikes it.
   [[nodiscard]] bool passing_through(const Player& viking) const;
-  // Whether it has flown too briefly to be seen: one that reaches a viking this young passes
-  // through it in the same way, and can strike it once it has come clear.
-  [[nodiscard]] bool unseen() const;
-  void pass_through(Player& viking) { let_go_inside_.emplace_back(viking); }
 
  private:
   void created() override;

@@ -143,10 +143,6 @@ void Viking::lose_a_point(const Axe& axe) {
 }
 
 void Viking::hit_by(Axe& axe) {
-  if (axe.unseen()) {
-    axe.pass_through(*this);
-    return;
-  }
   lose_a_point(axe);
   axe.remove();
 }
