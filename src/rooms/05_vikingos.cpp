@@ -18,7 +18,7 @@ constexpr double kCeiling = -360;  // only a deflected axe gets so high
 constexpr double kLakeBed = 716;
 
 constexpr double kRockLane = 32;
-// The rocks turn above the vikings' heads, where the tracks reach the middle.
+// The rocks turn above the vikings' heads, where the tracks cross the middle.
 constexpr double kRocksLowest = 400;
 constexpr double kMarkerWidth = 4;
 
@@ -31,18 +31,14 @@ struct Run {
 
 // Each side has one track for all its riders, and every platform has the same round trip on it, so
 // its riders never drift together: they keep the distances they start at and only pass each other.
-// All riders of a track ride at one height: a viking above another drops its weakest throws on it
-// as they pass.
-constexpr double kDeck = 570;
-
 struct Arena {
   Run left;
   Run right;
   PerSlot<double> head_starts;  // from the middle of the track, in the platform's first direction
-  double left_deck = kDeck;
-  double right_deck = kDeck;
-  double rocks_lowest = kRocksLowest;
 };
+
+// All ride at one height: a viking above another drops its weakest throws on it as they pass.
+constexpr double kDeck = 570;
 
 // Vikings of one side reach each other more easily than those across the middle, past the rocks.
 // Two riders of a track start mirrored about its middle and three a third of a round trip apart, so
@@ -50,24 +46,19 @@ struct Arena {
 // platform meets the markers at the same point of its stride, and short of the track's end, so that
 // it is at full speed when it first turns: both keep its round trip that of the others.
 constexpr Run kOwnSide{95, 510};
-// The pair of three, riding one track, drop their weak throws on each other as they pass; the lone
-// viking rides a little past the middle, into their reach, and higher than they do, where more of
-// their throws find it. Its track is longer than theirs: it comes round at its own pace, so that
-// over a match it meets each of them at every point of their passing alike, rather than always the
-// same one of them at one distance. The rocks turn higher there, clear of its head.
-constexpr Run kLoneRun{-60, 510};
-constexpr double kLoneDeck = 490;
-constexpr double kRocksOverTheLone = 350;
+// The lone viking of three rides across the middle, into the others' throws; so do they, into its.
+// The two tracks overlap there, and are as long as each other, so that the sides keep their timing
+// too: the lone viking always crosses the others where they pass it quickly.
+constexpr Run kAcross{-200, 510};
 // Three riders on one track are spread over a longer run than the two across, which reaches past
-// the middle; it too comes round at its own pace, so that neither side keeps the other at one
-// distance.
+// the middle; it comes round at its own pace, so that neither side keeps the other at one distance.
 constexpr Run kThreeRun{-60, 510};
 constexpr std::array<Arena, kMaxPlayers - kMinPlayers + 1> kArenas{{
     {kOwnSide, kOwnSide, {{130, 130}}},
-    {kLoneRun, kOwnSide, {{0, 130, 130}}, kLoneDeck, kDeck, kRocksOverTheLone},
+    {kAcross, kAcross, {{-255, -240, -240}}},
     {kOwnSide, kOwnSide, {{130, 130, 130, 130}}},
     {kThreeRun, kOwnSide, {{115, -110, -110, -15, -150}}},
-    {kOwnSide, kOwnSide, {{115, 115, -15, -15, -150, -150}}},
+    {kThreeRun, kOwnSide, {{115, 115, -15, -15, -150, -150}}},
 }};
 
 // Every axe ends: the cliffs turn it back, and the ceiling and the lake's bed swallow it.
@@ -80,39 +71,36 @@ void place_bounds(Room& room) {
   place_wall(room, {kScreen.right - kCliffWidth, kCeiling, kScreen.right + kThick, kLakeBed});
 }
 
-void place_rocks(Room& room, double lowest) {
+void place_rocks(Room& room) {
   constexpr Vec2 kSize{4 * kRockLane, kMarkerWidth};
   const Track track{room.create<Marker>({kCentre.x, 100}, "obj_sensor1asteroid", kSize),
-                    room.create<Marker>({kCentre.x, lowest}, "obj_sensor2asteroid", kSize)};
+                    room.create<Marker>({kCentre.x, kRocksLowest}, "obj_sensor2asteroid", kSize)};
   room.create<Rock>(kCentre - Vec2{kRockLane, 0}, Rock::Start::kRising, track);
   room.create<Rock>(kCentre + Vec2{kRockLane, 0}, Rock::Start::kSinking, track);
 }
 
-Track place_track(Room& room, bool on_left, const Run& run, double deck) {
+Track place_track(Room& room, bool on_left, const Run& run) {
   const auto marker = [&](TypeName type, double d) -> Marker& {
-    return room.create<Marker>({kCentre.x + (on_left ? -d : d), deck}, type,
+    return room.create<Marker>({kCentre.x + (on_left ? -d : d), kDeck}, type,
                                Vec2{kMarkerWidth, Platform::kSize.y});
   };
   if (on_left) return {marker("obj_sensor1j2", run.outer), marker("obj_sensor2j2", run.inner)};
   return {marker("obj_sensor4j2", run.inner), marker("obj_sensor3j2", run.outer)};
 }
 
-void place_viking(Room& room, Slot slot, const Track& track, double head_start, double deck) {
+void place_viking(Room& room, Slot slot, const Track& track, double head_start) {
   const double middle = (track.low->position.x + track.high->position.x) / 2;
-  const Vec2 at{middle + head_start * Platform::first_direction(slot), deck};
+  const Vec2 at{middle + head_start * Platform::first_direction(slot), kDeck};
   room.create<Platform>(at, slot, track);
   room.create<Viking>(at - Vec2{0, Platform::kSize.y / 2 + Viking::kSoles}, slot);
 }
 
-void place_vikings(Room& room, const Arena& arena, int players) {
-  const Track left = place_track(room, true, arena.left, arena.left_deck);
-  const Track right = place_track(room, false, arena.right, arena.right_deck);
+void place_vikings(Room& room, int players) {
+  const Arena& arena = kArenas.at(players - kMinPlayers);
+  const Track left = place_track(room, true, arena.left);
+  const Track right = place_track(room, false, arena.right);
   for (const Slot slot : slots_in_play(players)) {
-    if (slot.on_left()) {
-      place_viking(room, slot, left, arena.head_starts[slot], arena.left_deck);
-    } else {
-      place_viking(room, slot, right, arena.head_starts[slot], arena.right_deck);
-    }
+    place_viking(room, slot, slot.on_left() ? left : right, arena.head_starts[slot]);
   }
 }
 
@@ -122,9 +110,8 @@ void lay_out(Room& room, int players) {
   room.backgrounds = {{&spr_fondo_vikingos}, {&spr_calor}};
   room.physics().gravity = kGravity;
   place_bounds(room);
-  const Arena& arena = kArenas.at(players - kMinPlayers);
-  place_rocks(room, arena.rocks_lowest);
-  place_vikings(room, arena, players);
+  place_rocks(room);
+  place_vikings(room, players);
   room.create<Lava>({0, kScreen.bottom + 14});
   room.create<Controller>({});
 }

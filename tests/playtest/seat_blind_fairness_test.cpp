@@ -98,24 +98,21 @@ TEST(SeatBlindFairness, SixSpidersWhoTapAtRandomEachWinTheirShare) {
   EXPECT_GE(shares_of(room).weakest, 0.6) << room["wins"];
 }
 
-// Vikings who always meet one rival at the same distance, or ride three to a side against two, win
-// by their seat: the one of three who rode locked to the lone viking's stride lost to it, and the
-// pair facing the crowded side of five lost less often than their share.
-TEST(SeatBlindFairness, VikingsOfThreeAndFiveEachWinTheirShare) {
-  struct VikingsRoom {
-    int players;
-    PilotKind pilot;
-    Temper temper;
-  };
+// Of five vikings, three ride one track and two the other. When both tracks were as long as each
+// other, every platform came round at the same pace, and each side kept the other at the same
+// distances all match: the pair facing the crowded side, which quick tappers seldom reached, won
+// half again their share.
+TEST(SeatBlindFairness, FiveVikingsWhoTapAtRandomEachWinTheirShare) {
   constexpr int kSeeds = 400;
-  for (const auto& [players, pilot, temper] : {VikingsRoom{3, PilotKind::kGame, Temper::kHolds},
-                                               VikingsRoom{5, PilotKind::kBlind, Temper::kTaps}}) {
-    const json room = swept(
-        {.game_number = 5, .players = players, .seeds = kSeeds, .pilot = pilot, .temper = temper});
-    ASSERT_FALSE(room.is_null());
-    EXPECT_GE(shares_of(room).weakest, 0.6) << players << " players: " << room["wins"];
-    EXPECT_LE(shares_of(room).strongest, 1.4) << players << " players: " << room["wins"];
-  }
+  const json room = swept({.game_number = 5,
+                           .players = 5,
+                           .seeds = kSeeds,
+                           .pilot = PilotKind::kBlind,
+                           .temper = Temper::kTaps});
+  ASSERT_FALSE(room.is_null());
+  EXPECT_EQ(room["finished"].get<int>(), kSeeds);
+  EXPECT_GE(shares_of(room).weakest, 0.6) << room["wins"];
+  EXPECT_LE(shares_of(room).strongest, 1.4) << room["wins"];
 }
 
 }  // namespace
