@@ -93,22 +93,17 @@ TEST(Vikings, AnAxeStrikesItsThrowerOnlyAfterItHasBeenClearOfIt) {
 }
 
 // Riders of one track pass each other, and an axe let go during a pass is made inside the other
-// rider: it must fly before it strikes anyone.
-TEST(Vikings, AnAxeLetGoInsideAPassingVikingPassesThroughItAndStrikesItOnlyOnceClear) {
+// rider: it shatters against it at once, costing nobody a point, rather than riding along inside it
+// as a weak throw drifting the rider's way would.
+TEST(Vikings, AnAxeLetGoInsideAPassingVikingShattersAgainstItAndCostsNoPoint) {
   Match match(kVikings, 2);
   auto& rider = match.player<Viking>(2);
-  auto& axe = match.room().create<Axe>(rider.position, match.player<Viking>(1));
-  match.step(3);
-  EXPECT_EQ(match.score(2), 0);
-  EXPECT_EQ(match.count<Axe>(), 1);
-
-  axe.position = kOpenAir;
-  axe.velocity = {};
+  match.room().create<Axe>(rider.position, match.player<Viking>(1));
   match.step();
-  axe.position = rider.position;
-  match.step(2);
-  EXPECT_EQ(match.score(2), -1);
   EXPECT_EQ(match.count<Axe>(), 0);
+  match.step(30);
+  EXPECT_EQ(match.score(1), 0);
+  EXPECT_EQ(match.score(2), 0);
 }
 
 TEST(Vikings, AnAxeOutlivesItsThrowerAndCanDecideTheMatch) {

@@ -72,8 +72,10 @@ void Axe::removed() {
 }
 
 void Axe::step() {
-  std::erase_if(let_go_inside_,
-                [this](const Ref<Player>& inside) { return !inside || !overlaps(*inside); });
+  if (!let_go_inside_.empty()) {
+    remove();
+    return;
+  }
   carry_follower();
   if (golpes >= kMostKnocks) remove();
   leave_trail();
