@@ -93,14 +93,39 @@ TEST(Vikings, AnAxeStrikesItsThrowerOnlyAfterItHasBeenClearOfIt) {
 }
 
 // Riders of one track pass each other, and an axe let go during a pass is made inside the other
-// rider: it shatters against it at once, costing nobody a point, rather than riding along inside it
-// as a weak throw drifting the rider's way would.
-TEST(Vikings, AnAxeLetGoInsideAPassingVikingShattersAgainstItAndCostsNoPoint) {
+// rider: it must fly before it strikes anyone. One that drifts along inside the rider, as a weak
+// throw the rider's way does, shatters against it a sixth of a second after it was let go, costing
+// nobody a point.
+TEST(Vikings, AnAxeLetGoInsideAPassingVikingPassesThroughItAndStrikesItOnlyOnceClear) {
   Match match(kVikings, 2);
   auto& rider = match.player<Viking>(2);
-  match.room().create<Axe>(rider.position, match.player<Viking>(1));
+  auto& axe = match.room().create<Axe>(rider.position, match.player<Viking>(1));
+  match.step(3);
+  EXPECT_EQ(match.score(2), 0);
+  EXPECT_EQ(match.count<Axe>(), 1);
+
+  axe.position = kOpenAir;
+  axe.velocity = {};
   match.step();
+  axe.position = rider.position;
+  match.step(2);
+  EXPECT_EQ(match.score(2), -1);
   EXPECT_EQ(match.count<Axe>(), 0);
+}
+
+TEST(Vikings, AnAxeThatDriftsAlongInsideAPassingVikingShattersAgainstIt) {
+  Match match(kVikings, 2);
+  auto& rider = match.player<Viking>(2);
+  auto& axe = match.room().create<Axe>(rider.position, match.player<Viking>(1));
+  int frames_inside = 0;
+  for (; frames_inside < 20 && match.count<Axe>() > 0; ++frames_inside) {
+    axe.position = rider.position;
+    axe.velocity = {};
+    match.step();
+  }
+  EXPECT_EQ(match.count<Axe>(), 0);
+  EXPECT_GT(frames_inside, 8);
+  EXPECT_LT(frames_inside, 13);
   match.step(30);
   EXPECT_EQ(match.score(1), 0);
   EXPECT_EQ(match.score(2), 0);

@@ -17,6 +17,9 @@ namespace {
 constexpr int kMostKnocks = 10;
 constexpr int kShards = 50;
 constexpr double kOutOfSight = -32;
+// An axe let go inside a passing rider that has not come clear of it by then is drifting along with
+// it, and shatters against it.
+constexpr int kLongestPass = 10;
 constexpr std::array kClashSounds{&snd_choquehachas1, &snd_choquehachas2};
 
 struct AxeSlot {
@@ -72,7 +75,9 @@ void Axe::removed() {
 }
 
 void Axe::step() {
-  if (!let_go_inside_.empty()) {
+  std::erase_if(let_go_inside_,
+                [this](const Ref<Player>& inside) { return !inside || !overlaps(*inside); });
+  if (!let_go_inside_.empty() && room().frames_run() - birth_frame() > kLongestPass) {
     remove();
     return;
   }

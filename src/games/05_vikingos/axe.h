@@ -16,8 +16,9 @@ class Axe final : public ThrownWeapon {
 
   explicit Axe(Viking& thrower);
 
-  // Whether it was let go inside this viking, riding past the thrower: it strikes nobody, and
-  // shatters against the viking at its first step, before it is ever seen lodged there.
+  // Whether it was let go inside this viking, riding past the thrower, and has not yet come clear
+  // of it: it passes through, as it passes through its own thrower, and strikes it once clear. One
+  // still inside the viking a sixth of a second after it was let go shatters against it.
   [[nodiscard]] bool passing_through(const Player& viking) const;
 
  private:
