@@ -44,6 +44,15 @@ json swept(const SweepOptions& options) {
   return json::parse(line.str());
 }
 
+// One room swept with every seat tapping at random.
+json tapped_at_random(int game_number, int players, int seeds) {
+  return swept({.game_number = game_number,
+                .players = players,
+                .seeds = seeds,
+                .pilot = PilotKind::kBlind,
+                .temper = Temper::kTaps});
+}
+
 struct BlindRoom {
   int players;
   Temper temper;
@@ -73,11 +82,7 @@ TEST(SeatBlindFairness, WarriorsWhoPressAtRandomEachWinTheirShare) {
 // bush in each corner of four once left a match in five without a winner after ten minutes.
 TEST(SeatBlindFairness, TanksOfFourWhoTapAtRandomFinishTheirMatches) {
   constexpr int kSeeds = 60;
-  const json room = swept({.game_number = 6,
-                           .players = 4,
-                           .seeds = kSeeds,
-                           .pilot = PilotKind::kBlind,
-                           .temper = Temper::kTaps});
+  const json room = tapped_at_random(6, 4, kSeeds);
   ASSERT_FALSE(room.is_null());
   EXPECT_GT(room["finished"].get<int>(), kSeeds * 7 / 8);
 }
@@ -88,11 +93,7 @@ TEST(SeatBlindFairness, TanksOfFourWhoTapAtRandomFinishTheirMatches) {
 // about half their share.
 TEST(SeatBlindFairness, SixSpidersWhoTapAtRandomEachWinTheirShare) {
   constexpr int kSeeds = 400;
-  const json room = swept({.game_number = 27,
-                           .players = 6,
-                           .seeds = kSeeds,
-                           .pilot = PilotKind::kBlind,
-                           .temper = Temper::kTaps});
+  const json room = tapped_at_random(27, 6, kSeeds);
   ASSERT_FALSE(room.is_null());
   EXPECT_EQ(room["finished"].get<int>(), kSeeds);
   EXPECT_GE(shares_of(room).weakest, 0.6) << room["wins"];
@@ -104,11 +105,7 @@ TEST(SeatBlindFairness, SixSpidersWhoTapAtRandomEachWinTheirShare) {
 // half again their share.
 TEST(SeatBlindFairness, FiveVikingsWhoTapAtRandomEachWinTheirShare) {
   constexpr int kSeeds = 400;
-  const json room = swept({.game_number = 5,
-                           .players = 5,
-                           .seeds = kSeeds,
-                           .pilot = PilotKind::kBlind,
-                           .temper = Temper::kTaps});
+  const json room = tapped_at_random(5, 5, kSeeds);
   ASSERT_FALSE(room.is_null());
   EXPECT_EQ(room["finished"].get<int>(), kSeeds);
   EXPECT_GE(shares_of(room).weakest, 0.6) << room["wins"];
