@@ -22,18 +22,16 @@ struct Start {
 // that drives off at once fires its first shell at the round of the corner button, which turns it
 // down the wall and away, and the longer run leaves it as much time as the others before a shell
 // comes back. Slot 1 below stands further out, where the bush between them blocks the line from
-// one to the other.
+// one to the other. Of six, every corner tank faces left, so the two on the left face their wall
+// and stand further from it, and the two in the middle face their own walls: a tank that drives off
+// at once runs clear for a second, where one sent down or up the right side ran onto the rock
+// between them.
 constexpr Seating<Start> kStarts{{
     {{{{-455, 0}, 0_deg}, {{455, 0}}}},
     {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}, 0_deg}}},
     {{{{-380, 240}, 0_deg}, {{350, 240}}, {{350, -240}}, {{-280, -240}}}},
     {{{{-400, 250}}, {{420, 250}}, {{420, -250}}, {{-400, -250}}, {{-450, 0}}}},
-    {{{{-410, 250}},
-      {{410, 250}},
-      {{410, -250}, 270_deg},
-      {{-410, -250}},
-      {{-470, 0}},
-      {{470, 0}, 90_deg}}},
+    {{{{-370, 250}}, {{410, 250}}, {{410, -250}}, {{-370, -250}}, {{-470, 0}}, {{470, 0}, 0_deg}}},
 }};
 
 // One above the middle line, and one as far below it.

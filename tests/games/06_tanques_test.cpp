@@ -170,5 +170,20 @@ TEST(TankArena, EveryTankOfFourStartsByItsButtonAndNoneDrivesOffIntoItsOwnFirstS
   }
 }
 
+// Of six, all drive off at once, as long holds do, and each has a clear run of a second: it meets
+// nothing on its way but its wall or its button.
+TEST(TankArena, EveryTankOfSixThatDrivesOffAtOnceHasAClearRun) {
+  Match match(kTanks, 6);
+  for (int number = 1; number <= 6; ++number) match.down(number);
+  for (int frame = 1; frame <= 60; ++frame) {
+    match.step();
+    for (int number = 1; number <= 6; ++number) {
+      const Tank& tank = match.player<Tank>(number);
+      EXPECT_GT(tank.distance_to<SolidProp>(), 0) << number << " in frame " << frame;
+      EXPECT_GT(tank.distance_to<Tank>(), 0) << number << " in frame " << frame;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kandoria::tanques
