@@ -21,9 +21,17 @@ constexpr double kStartRadiusOdd = 150;
 constexpr std::array<Angle, 3> kSeatsOfThree{{195_deg, 300_deg, 95_deg}};
 constexpr std::array<Angle, 5> kSeatsOfFive{{252_deg, 318_deg, 35_deg, 112_deg, 189_deg}};
 
+// Of six evenly round the ring, the two at the top turn to face each other first and nobody else
+// turns towards them, while the two at the sides both turn towards the pair at the bottom: the top
+// two wrestled alone, and a winner from there met a field thinned by the crush below. Raised
+// towards the top, the side wrestlers come into the top pair's way and leave the bottom pair more
+// room. The left one, who lost most often, rises further.
+constexpr std::array<Angle, 6> kSeatsOfSix{{240_deg, 300_deg, 60_deg, 120_deg, 165_deg, 5_deg}};
+
 Angle seat_of(Slot slot, int players) {
   if (players == 3) return kSeatsOfThree.at(slot.index());
   if (players == 5) return kSeatsOfFive.at(slot.index());
+  if (players == 6) return kSeatsOfSix.at(slot.index());
   return seat_around_circle(slot, players);
 }
 

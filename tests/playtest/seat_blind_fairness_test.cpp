@@ -112,5 +112,21 @@ TEST(SeatBlindFairness, FiveVikingsWhoTapAtRandomEachWinTheirShare) {
   EXPECT_LE(shares_of(room).strongest, 1.4) << room["wins"];
 }
 
+// Six wrestlers who hold their buttons for a second or two walk off in whatever way they face
+// when they start. Evenly round the ring, the top two turned to face each other and nobody else
+// turned towards them: one of them won half again its share.
+TEST(SeatBlindFairness, SixWrestlersWhoHoldLongEachWinTheirShare) {
+  constexpr int kSeeds = 300;
+  const json room = swept({.game_number = 7,
+                           .players = 6,
+                           .seeds = kSeeds,
+                           .pilot = PilotKind::kBlind,
+                           .temper = Temper::kLong});
+  ASSERT_FALSE(room.is_null());
+  EXPECT_GT(room["finished"].get<int>(), kSeeds * 4 / 5);
+  EXPECT_GE(shares_of(room).weakest, 0.6) << room["wins"];
+  EXPECT_LE(shares_of(room).strongest, 1.4) << room["wins"];
+}
+
 }  // namespace
 }  // namespace kandoria::playtest
