@@ -26,9 +26,11 @@
 //
 //   archers-exposure PLAYERS [MATCHES]  reads glades from the standard input, one a line:
 //     room                            the room as it is laid out
-//     X1 Y1 ... Xn Yn [leaf X Y]...   the archers of slots 1 to n stood there, each on its
+//     X1 Y1 ... Xn Yn [leaf X Y]... [post X Y W H]...
+//                                     the archers of slots 1 to n stood there, each on its
 //                                     toadstool, and the room's leaves taken down, or hung at
-//                                     each (X, Y)
+//                                     each (X, Y); a post is a solid box W by H around (X, Y),
+//                                     of any shape a piece of cover might take
 // and writes one JSON line for each.
 
 #include <algorithm>
@@ -79,6 +81,7 @@ struct Glade {
   std::vector<Vec2> places;  // empty: as the room has them
   bool move_leaves = false;
   std::vector<Vec2> leaves;
+  std::vector<Rect> posts;
 };
 
 struct Landing {
@@ -115,6 +118,11 @@ void set_up(playtest::Session& session, const Glade& glade) {
     for (const Vec2 at : glade.leaves) {
       auto& leaf = room.create<Wall>(at, Shape::box(*spr_hojita.box));
       leaf.sprite = &spr_hojita;
+    }
+    for (const Rect& box : glade.posts) {
+      // Only its box counts here, whatever it would be drawn as.
+      auto& post = room.create<Wall>(box.centre(), Shape::box(box.size().x, box.size().y));
+      post.sprite = &spr_hojita;
     }
   }
   session.step();
@@ -519,6 +527,12 @@ std::optional<Glade> parse(const std::string& line, int players) {
   glade.move_leaves = true;
   for (std::string word; words >> word;) {
     Vec2 at;
+    if (word == "post") {
+      Vec2 size;
+      if (!(words >> at.x >> at.y >> size.x >> size.y)) return std::nullopt;
+      glade.posts.push_back(Rect::around(at, size));
+      continue;
+    }
     if (word != "leaf" || !(words >> at.x >> at.y)) return std::nullopt;
     glade.leaves.push_back(at);
   }
