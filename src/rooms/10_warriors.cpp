@@ -39,7 +39,9 @@ struct Arena {
 Arena arena_for(int players) {
   switch (players) {
     case 2:
-      return {.warriors = {{{250, 500}, {1030, 500}}},
+      // The two stand well in from the side walls: level with the pocket between a wall's two
+      // buttons, the buttons' faces turned back at them most of what they threw behind them.
+      return {.warriors = {{{450, 470}, {830, 470}}},
               .balls = {{594, 300}, {686, 300}},
               .blocks = {{640, 630}, {330, 170}, {950, 170}}};
     case 3:

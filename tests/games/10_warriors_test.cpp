@@ -349,5 +349,60 @@ TEST(Warriors, EveryWarriorCanStrikeEveryOtherPastTheBallsAtRest) {
   }
 }
 
+// Throws one mace at the given aim and charge with the balls at rest, follows it until it is gone,
+// and says whether it came back on its thrower.
+bool comes_home(Match& match, const Stillness& stillness, int thrower_slot, Angle aim, int charge) {
+  Warrior& thrower = match.player<Warrior>(thrower_slot);
+  stillness.restore();
+  const Ref mace =
+      match.room().create<Mace>(thrower.position + polar(Warrior::kReach, aim), thrower);
+  mace->velocity = polar(charge * Mace::kImpulsePerCharge / Mace::kMass, aim);
+  for (int frame = 0; mace && frame < 600; ++frame) match.step();
+  if (mace) mace->remove();
+  const bool home = match.state().puntajeparcial[Slot{thrower_slot}] < 0;
+  match.state().puntajeparcial = {};
+  match.step();
+  return home;
+}
+
+// A missed mace may fall back on its thrower by itself, but the walls and the side buttons must not
+// send it home much more often than that: in these rooms the warriors stand well clear of the
+// pocket between each side wall's two buttons, whose faces turned flat throws straight back. A
+// throw is sent home by the room when it comes back in the room but not in the same room with every
+// block and button taken away.
+TEST(Warriors, TheSceneryRarelySendsAMissedMaceHome) {
+  constexpr int kMargin = 10;
+  for (const int players : {2}) {
+    Match room(kWarriors, players);
+    Match bare(kWarriors, players);
+    room.step(15);
+    bare.step(15);
+    for (Block& block : bare.room().all<Block>()) block.remove();
+    for (PlayerButton& button : bare.room().all<PlayerButton>()) button.remove();
+    bare.step();
+    const Stillness in_room(room);
+    const Stillness in_bare(bare);
+    for (const Slot thrower : slots_in_play(players)) {
+      const Angle swing = room.player<Warrior>(thrower.number).swing();
+      int by_itself = 0;
+      int sent_home = 0;
+      for (int aim = 0; aim < kAims; ++aim) {
+        for (int charge = Warrior::kChargeStep; charge <= Warrior::kFullCharge;
+             charge += Warrior::kChargeStep) {
+          if (!comes_home(room, in_room, thrower.number, swing * aim, charge)) continue;
+          if (comes_home(bare, in_bare, thrower.number, swing * aim, charge)) {
+            ++by_itself;
+          } else {
+            ++sent_home;
+          }
+        }
+      }
+      EXPECT_LE(sent_home, by_itself + kMargin)
+          << players << " players: warrior " << thrower.number << " is sent home " << sent_home
+          << " times and its maces fall back by themselves " << by_itself << " times";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kandoria::warriors
