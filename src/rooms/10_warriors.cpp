@@ -40,8 +40,9 @@ Arena arena_for(int players) {
   switch (players) {
     case 2:
       // The two stand well in from the side walls: level with the pocket between a wall's two
-      // buttons, the buttons' faces turned back at them most of what they threw behind them.
-      return {.warriors = {{{450, 470}, {830, 470}}},
+      // buttons, the buttons' faces turned back at them most of what they threw behind them. Any
+      // nearer each other, and their straight throws end most matches in a few seconds.
+      return {.warriors = {{{420, 470}, {860, 470}}},
               .balls = {{594, 300}, {686, 300}},
               .blocks = {{640, 630}, {330, 170}, {950, 170}}};
     case 3:
