@@ -50,15 +50,26 @@ constexpr Run kOwnSide{95, 510};
 // The two tracks overlap there, and are as long as each other, so that the sides keep their timing
 // too: the lone viking always crosses the others where they pass it quickly.
 constexpr Run kAcross{-200, 510};
-// Three riders on one track are spread over a longer run than the two across, which reaches past
-// the middle; it comes round at its own pace, so that neither side keeps the other at one distance.
+// Of five, the three riders of one track are spread over a longer run than the two across, which
+// reaches past the middle; it comes round at its own pace, so that neither side keeps the other at
+// one distance.
 constexpr Run kThreeRun{-60, 510};
+// Of six, each side carries three, and the right side is the mirror image of the left: both tracks
+// are as long as each other, with a round trip of 192 frames, and the riders of each are a third of
+// it (64 frames) apart, so that every rider meets its partners and the riders across as the others
+// of its side do, a third of a round trip later. As the first throws of the match fall, the rider
+// nearest each cliff comes in onto the one in the middle of its track; on both sides it is one that
+// lets go of its axe behind it (slots 1 and 2). The tracks lie 20 units right of the middle of the
+// screen, under rocks that stay in the middle: centred, the rider of slot 6, which lets go of its
+// axe in front of it, won about a quarter more than its share.
+constexpr Run kSixLeft{0, 490};
+constexpr Run kSixRight{40, 530};
 constexpr std::array<Arena, kMaxPlayers - kMinPlayers + 1> kArenas{{
     {kOwnSide, kOwnSide, {{130, 130}}},
     {kAcross, kAcross, {{-255, -240, -240}}},
     {kOwnSide, kOwnSide, {{130, 130, 130, 130}}},
     {kThreeRun, kOwnSide, {{115, -110, -110, -15, -150}}},
-    {kThreeRun, kOwnSide, {{115, 115, -15, -15, -150, -150}}},
+    {kSixLeft, kSixRight, {{-160, -160, 0, 0, 160, 160}}},
 }};
 
 // Every axe ends: the cliffs turn it back, and the ceiling and the lake's bed swallow it.

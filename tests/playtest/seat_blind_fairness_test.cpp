@@ -112,6 +112,23 @@ TEST(SeatBlindFairness, FiveVikingsWhoTapAtRandomEachWinTheirShare) {
   EXPECT_LE(shares_of(room).strongest, 1.4) << room["wins"];
 }
 
+// Of six vikings, three ride each side. When the left side rode a longer track than the right, its
+// riders were not a third of their round trip apart, and the two sides came round at paces that met
+// at only a few of their distances: under holds short and long, the viking of slot 5 won half again
+// its share and that of slot 3 little more than half of it.
+TEST(SeatBlindFairness, SixVikingsWhoHoldAtRandomEachWinTheirShare) {
+  constexpr int kSeeds = 400;
+  const json room = swept({.game_number = 5,
+                           .players = 6,
+                           .seeds = kSeeds,
+                           .pilot = PilotKind::kBlind,
+                           .temper = Temper::kHolds});
+  ASSERT_FALSE(room.is_null());
+  EXPECT_EQ(room["finished"].get<int>(), kSeeds);
+  EXPECT_GE(shares_of(room).weakest, 0.7) << room["wins"];
+  EXPECT_LE(shares_of(room).strongest, 1.3) << room["wins"];
+}
+
 // Six wrestlers who hold their buttons for a second or two walk off in whatever way they face
 // when they start. Evenly round the ring, the top two turned to face each other and nobody else
 // turned towards them: one of them won half again its share.
