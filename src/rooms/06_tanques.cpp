@@ -25,13 +25,16 @@ struct Start {
 // one to the other. Of six, every corner tank faces left, so the two on the left face their wall
 // and stand further from it, and the two in the middle face their own walls: a tank that drives off
 // at once runs clear for a second, where one sent down or up the right side ran onto the rock
-// between them.
+// between them. The middle pair stand well in from their walls, between the bushes, so that one
+// that drives off at once still has 90 units before its nose when it fires: its first shell flies
+// to the round of the side button and back for a quarter of a second, where from beside the button
+// it was made inside it and came straight home.
 constexpr Seating<Start> kStarts{{
     {{{{-455, 0}, 0_deg}, {{455, 0}}}},
     {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}, 0_deg}}},
     {{{{-380, 240}, 0_deg}, {{350, 240}}, {{350, -240}}, {{-280, -240}}}},
     {{{{-400, 250}}, {{420, 250}}, {{420, -250}}, {{-400, -250}}, {{-450, 0}}}},
-    {{{{-370, 250}}, {{410, 250}}, {{410, -250}}, {{-370, -250}}, {{-470, 0}}, {{470, 0}, 0_deg}}},
+    {{{{-370, 250}}, {{410, 250}}, {{410, -250}}, {{-370, -250}}, {{-320, 0}}, {{320, 0}, 0_deg}}},
 }};
 
 // One above the middle line, and one as far below it.
