@@ -61,9 +61,11 @@ constexpr Run kThreeRun{-60, 510};
 // nearest each cliff comes in onto the one in the middle of its track; on both sides it is one that
 // lets go of its axe behind it (slots 1 and 2). The tracks lie 20 units right of the middle of the
 // screen, under rocks that stay in the middle: centred, the rider of slot 6, which lets go of its
-// axe in front of it, won about a quarter more than its share.
-constexpr Run kSixLeft{0, 490};
-constexpr Run kSixRight{40, 530};
+// axe in front of it, won about a quarter more than its share. The two inner riders turn 120 apart
+// there: nearer, an axe that slot 3 or 6 lets go in front of it as they turn struck the rider
+// across within three frames.
+constexpr Run kSixLeft{10, 500};
+constexpr Run kSixRight{50, 540};
 constexpr std::array<Arena, kMaxPlayers - kMinPlayers + 1> kArenas{{
     {kOwnSide, kOwnSide, {{130, 130}}},
     {kAcross, kAcross, {{-255, -240, -240}}},

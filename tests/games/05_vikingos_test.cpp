@@ -190,6 +190,34 @@ TEST(Vikings, PlatformsAndRocksKeepToTheirTracksAndClearOfEachOther) {
   }
 }
 
+// Of six, the two sides' tracks meet at the middle, where each side's inner rider turns facing the
+// other's. Slots 3 and 6 let go of the axe in front of them, 20 units nearer the rider across, so
+// the inner riders turn far enough apart that such an axe has flown for three frames before it
+// reaches the other: else a throw at the turn strikes across the middle with no flight at all, and
+// only one way.
+TEST(Vikings, TheInnerRidersOfSixTurnOutOfEachOthersReachAtTheMiddle) {
+  constexpr double kReach = 115;  // an axe's run in three frames, its radius and half a body
+  Match match(kVikings, 6);
+  std::vector<int> left;
+  std::vector<int> right;
+  for (const Slot slot : slots_in_play(6)) {
+    const bool on_left = match.player<Viking>(slot.number).position.x < kScreen.centre().x;
+    (on_left ? left : right).push_back(slot.number);
+  }
+  ASSERT_EQ(left.size(), 3);
+  double nearest = kScreen.width();
+  for (int frame = 0; frame < 2000; ++frame) {
+    match.step();
+    for (const int one : left) {
+      for (const int other : right) {
+        nearest = std::min(
+            nearest, match.player<Viking>(other).position.x - match.player<Viking>(one).position.x);
+      }
+    }
+  }
+  EXPECT_GT(nearest, kReach);
+}
+
 // Alive and on its platform: a viking in a jump is only passing by.
 bool standing(const Room& room, const Viking& viking) {
   const auto* platform =
