@@ -16,24 +16,27 @@ struct Start {
   Angle facing = 180_deg;
 };
 
-// For each player count. Every tank starts on the side of its button, and behind cover. Slots 2
-// and 4 always start facing left; of four, the other two face into the arena. Slot 4 in the upper
-// left thus faces the wall, and stands further from it than the others stand from theirs: a tank
-// that drives off at once fires its first shell at the round of the corner button, which turns it
-// down the wall and away, and the longer run leaves it as much time as the others before a shell
-// comes back. Slot 1 below stands further out, where the bush between them blocks the line from
-// one to the other. Of six, every corner tank faces left, so the two on the left face their wall
-// and stand further from it, and the two in the middle face their own walls: a tank that drives off
-// at once runs clear for a second, where one sent down or up the right side ran onto the rock
-// between them. The middle pair stand well in from their walls, between the bushes, so that one
-// that drives off at once still has 90 units before its nose when it fires: its first shell flies
-// to the round of the side button and back for a quarter of a second, where from beside the button
-// it was made inside it and came straight home.
+// For each player count. Every tank starts on the side of its button, and behind cover. Slots 2 and
+// 4 always start facing left. Of three, slot 3 faces left too, the mirror of slot 2 below it:
+// facing right it drove into the corner button, whose round sent its first shell straight home. Of
+// four, the other two face into the arena. Slot 4 in the upper left thus faces the wall, and stands
+// further from it than the others stand from theirs: a tank that drives off at once fires its first
+// shell at the round of the corner button, which turns it down the wall and away, and the longer
+// run leaves it as much time as the others before a shell comes back. Slot 1 below stands further
+// out, where the bush between them blocks the line from one to the other. Of six, every corner tank
+// faces left, so the two on the left face their wall and stand further from it, and the two in the
+// middle face their own walls: a tank that drives off at once runs clear for a second, where one
+// sent down or up the right side ran onto the rock between them. The middle pair stand well in from
+// their walls, between the bushes, so that one that drives off at once still has 90 units before
+// its nose when it fires: its first shell flies to the round of the side button and back for a
+// quarter of a second, where from beside the button it was made inside it and came straight home.
+// Of five, the left three stand where those of six do, for the same reason: from further out, each
+// drove nose-on into its button or its wall.
 constexpr Seating<Start> kStarts{{
     {{{{-455, 0}, 0_deg}, {{455, 0}}}},
-    {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}, 0_deg}}},
+    {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}}}},
     {{{{-380, 240}, 0_deg}, {{350, 240}}, {{350, -240}}, {{-280, -240}}}},
-    {{{{-400, 250}}, {{420, 250}}, {{420, -250}}, {{-400, -250}}, {{-450, 0}}}},
+    {{{{-370, 250}}, {{420, 250}}, {{420, -250}}, {{-370, -250}}, {{-320, 0}}}},
     {{{{-370, 250}}, {{410, 250}}, {{410, -250}}, {{-370, -250}}, {{-320, 0}}, {{320, 0}, 0_deg}}},
 }};
 

@@ -187,18 +187,21 @@ TEST(TankArena, EveryTankOfSixThatDrivesOffAtOnceHasAClearRun) {
 
 // A finger may rest on a button as the room starts. Whether one tank holds from the first frame or
 // all do, its first shell, fired in the thirtieth, must fly for a while before anything sends it
-// back: none of the six loses a point in the ten frames after it.
-TEST(TankArena, NoTankOfSixHeldFromTheStartHasItsFirstShellComeStraightHome) {
+// back: none loses a point in the ten frames after it, of three, five or six.
+TEST(TankArena, NoTankHeldFromTheStartHasItsFirstShellComeStraightHome) {
   constexpr int kFirstShot = 30;
   constexpr int kFlight = 10;
-  for (int alone = 0; alone <= 6; ++alone) {
-    Match match(kTanks, 6);
-    for (int number = 1; number <= 6; ++number) {
-      if (alone == 0 || number == alone) match.down(number);
-    }
-    match.step(kFirstShot + kFlight);
-    for (int number = 1; number <= 6; ++number) {
-      EXPECT_EQ(match.score(number), 0) << number << (alone == 0 ? " of all" : " alone");
+  for (const int players : {3, 5, 6}) {
+    for (int alone = 0; alone <= players; ++alone) {
+      Match match(kTanks, players);
+      for (int number = 1; number <= players; ++number) {
+        if (alone == 0 || number == alone) match.down(number);
+      }
+      match.step(kFirstShot + kFlight);
+      for (int number = 1; number <= players; ++number) {
+        EXPECT_EQ(match.score(number), 0)
+            << number << (alone == 0 ? " of all" : " alone") << " of " << players;
+      }
     }
   }
 }
