@@ -12,6 +12,7 @@
 // every point lost.
 
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "games/06_tanques/tank.h"
 #include "games/kit/ledger.h"
@@ -27,6 +28,13 @@ constexpr int kHold = 150;   // three shells
 constexpr int kFollow = 60;  // frames after the release
 constexpr int kQuickFrames = 10;
 constexpr int kFirstShot = 30;  // the frame of a hold in which its first shell is fired
+
+// Steps the match a frame and hands back the points lost in it.
+std::span<const PointsLost> step_and_count(playtest::Session& session) {
+  const auto before = session.room().shared<Ledger>().entries().size();
+  session.step();
+  return std::span(session.room().shared<Ledger>().entries()).subspan(before);
+}
 
 // The first shells of one tank that cost it a point within kQuickFrames of their firing: for each
 // frame of the match in which its hold may begin, after a tap in the first frame or with none.
@@ -48,11 +56,7 @@ nlohmann::json first_shells_home(int players, Slot seat, bool tapped, int& start
     bool home = false;
     for (int frame = 1; frame <= kHold + kFollow; ++frame) {
       if (frame == kHold + 1) session.input().key_up(seat.key());
-      const auto before = session.room().shared<Ledger>().entries().size();
-      session.step();
-      const auto& entries = session.room().shared<Ledger>().entries();
-      for (auto i = before; i < entries.size(); ++i) {
-        const PointsLost& lost = entries[i];
+      for (const PointsLost& lost : step_and_count(session)) {
         if (lost.owner != seat || lost.victim != seat) continue;
         home = true;
         if (lost.age <= kQuickFrames && frame - lost.age == kFirstShot)
@@ -82,11 +86,7 @@ nlohmann::json json_of(int players) {
   for (const Slot seat : slots_in_play(players)) session.input().key_down(seat.key());
   nlohmann::json all = nlohmann::json::array();
   for (int frame = 1; frame <= 240; ++frame) {
-    const auto before = session.room().shared<Ledger>().entries().size();
-    session.step();
-    const auto& entries = session.room().shared<Ledger>().entries();
-    for (auto i = before; i < entries.size(); ++i) {
-      const PointsLost& lost = entries[i];
+    for (const PointsLost& lost : step_and_count(session)) {
       all.push_back({{"frame", frame},
                      {"victim", lost.victim.number},
                      {"owner", lost.owner ? lost.owner->number : 0},
