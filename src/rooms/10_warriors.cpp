@@ -13,10 +13,15 @@ namespace {
 constexpr Vec2 kGravity{0, 0.2};
 constexpr Vec2 kArrowOffset{0, -108};
 
+struct Square {
+  Vec2 at;
+  double side = Block::kSide;
+};
+
 struct Arena {
   PerSlot<Vec2> warriors;
   std::vector<Vec2> balls;
-  std::vector<Vec2> blocks;
+  std::vector<Square> blocks;
 };
 
 // A mace that falls short drops onto whoever stands below and near its thrower, and a long throw
@@ -83,7 +88,7 @@ void lay_out(Room& room, int players) {
 
   const Arena arena = arena_for(players);
   for (const Vec2 ball : arena.balls) room.create<Pendulum>(ball - Vec2{0, Pendulum::kLength});
-  for (const Vec2 block : arena.blocks) room.create<Block>(block);
+  for (const Square& block : arena.blocks) room.create<Block>(block.at, block.side);
   for (const Slot slot : slots_in_play(players)) {
     const Vec2 at = arena.warriors[slot];
     room.create<Platform>(at + Vec2{0, Warrior::kSoles + Platform::kSize.y / 2});

@@ -7,7 +7,8 @@ namespace kandoria::warriors {
 
 void Block::created() {
   sprite = &spr_obst_cuad;
-  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(64, 64)});
+  set_scale(side_ / kSide);
+  add_body({.kind = BodyKind::kStatic, .shape = Shape::box(side_, side_)});
   collides_with<obj_padre_mazas>().then([](Mace& mace) { mace.knock_on_block(); });
 }
 

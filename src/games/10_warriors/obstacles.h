@@ -4,13 +4,20 @@
 
 namespace kandoria::warriors {
 
-// Hangs in the air, and the maces bounce off it.
+// Hangs in the air, and the maces bounce off it. Rooms choose each block's side; the picture is
+// drawn for the usual one and scaled to fit.
 class Block final : public Actor {
  public:
-  Block() : Actor("obj_obst_cuad") {}
+  static constexpr double kSide = 64;
+
+  explicit Block(double side = kSide) : Actor("obj_obst_cuad"), side_(side) {}
+
+  [[nodiscard]] double side() const { return side_; }
 
  private:
   void created() override;
+
+  double side_;
 };
 
 // What a warrior stands on. Maces pass through it; dead bodies and pendulum balls do not.
