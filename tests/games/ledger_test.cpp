@@ -83,6 +83,25 @@ TEST(Ledger, ACauseIsBornTouchingOnlyIfItWasMadeOnItsVictim) {
   }
 }
 
+// A player's own cause is made at its own hand, so only its age makes it point-blank when it comes
+// back: a shell made inside its tank that flies off a wall and home after 8 frames was seen.
+TEST(Ledger, AnOwnCauseMadeOnItsOwnerIsPointBlankOnlyByItsAge) {
+  for (const int frames : {0, kPointBlankFrames, kPointBlankFrames + 1, kBirthInSightFrames}) {
+    Match match(kVikings, 2);
+    match.step(2);
+    auto& rider = match.player<vikingos::Viking>(1);
+    auto& own = match.room().create<Still>(rider.position);
+    ASSERT_TRUE(own.overlaps(rider));
+    match.step(frames);
+    cost_a_point(rider, own, Slot{1});
+
+    const PointsLost& lost = ledger(match).back();
+    EXPECT_FALSE(lost.born_touching) << frames;
+    EXPECT_EQ(lost.point_blank(), frames <= kPointBlankFrames) << frames;
+    EXPECT_TRUE(lost.self_inflicted());
+  }
+}
+
 // Arrows made in the open, flying into archer 1: one of archer 2's from the side, and one of its
 // own that rises and falls back on it. Only the ground and the toadstools are left standing.
 TEST(Ledger, AnArrowIsBookedWithItsFlightAndItsOwner) {

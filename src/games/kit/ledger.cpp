@@ -13,10 +13,11 @@ void book_points_lost(const Player& victim, const Instance& cause, std::optional
   const int age = victim.room().frames_run() - cause.birth_frame();
   const Vec2 back_to_birth = cause.birthplace() - cause.position;
   // Both put back where they were when the cause was made: a victim that walks into it later, where
-  // it was made, saw it coming.
+  // it was made, saw it coming. What a player makes is made at its own hand or muzzle, so its own
+  // cause coming back to it is point-blank by its age alone.
   const Vec2 victim_back = victim.position_in_frame(cause.birth_frame()) - victim.position;
   const bool born_touching =
-      age <= kBirthInSightFrames &&
+      owner != victim.slot() && age <= kBirthInSightFrames &&
       (cause.has_outline() ? cause.overlaps(victim, back_to_birth - victim_back)
                            : victim.bounds().moved(victim_back).contains(cause.birthplace()));
   victim.room().shared<Ledger>().book({.victim = victim.slot(),
