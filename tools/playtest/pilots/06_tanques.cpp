@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "games/06_tanques/arena.h"
 #include "games/06_tanques/tank.h"
 #include "games/kit/solid_prop.h"
 #include "playtest/pilot.h"
@@ -29,10 +30,14 @@ class TankPilot final : public playtest::Pilot {
     });
   }
 
+  // Shells fly over the ice holes, so they hide nobody.
   [[nodiscard]] static bool behind_cover(const Tank& self, const Tank& rival) {
+    const auto covers = [](const SolidProp& prop) {
+      return dynamic_cast<const IceHole*>(&prop) == nullptr;
+    };
     for (double part = 0.1; part < 0.95; part += 0.05) {
       const Vec2 point = lerp(self.position, rival.position, part);
-      if (self.room().nearest<SolidProp>(point)->bounds().contains(point)) return true;
+      if (self.room().nearest<SolidProp>(point, covers)->bounds().contains(point)) return true;
     }
     return false;
   }
