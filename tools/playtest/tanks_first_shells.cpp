@@ -2,7 +2,8 @@
 // (so from each of its first facings, one a frame of turning apart) for a long while; then all hold
 // at once from the first frame, as long holds do. A shell that costs its own tank a point within a
 // few frames of its firing had no flight worth the name: the room sent it back off a wall, a button
-// or a prop right in front of the tank.
+// or a prop right in front of the tank. Within 25 frames it still comes too soon for a player to
+// turn away and drive out of its line.
 //
 //   tanks-first-shells [PLAYERS...]    one JSON line a room (2 to 6 players by default)
 //
@@ -23,11 +24,11 @@ namespace kandoria::tanques {
 namespace {
 
 constexpr int kGame = 6;
-constexpr int kStarts = 90;  // frames of turning until a tank faces its first way again
-constexpr int kHold = 150;   // three shells
-constexpr int kFollow = 60;  // frames after the release
-constexpr int kQuickFrames = 10;
-constexpr int kFirstShot = 30;  // the frame of a hold in which its first shell is fired
+constexpr int kStarts = 90;       // frames of turning until a tank faces its first way again
+constexpr int kHold = 150;        // three shells
+constexpr int kFollow = 60;       // frames after the release
+constexpr int kQuickFrames = 25;  // too soon to get out of the way
+constexpr int kFirstShot = 30;    // the frame of a hold in which its first shell is fired
 
 // Steps the match a frame and hands back the points lost in it.
 std::span<const PointsLost> step_and_count(playtest::Session& session) {
