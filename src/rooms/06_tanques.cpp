@@ -26,18 +26,26 @@ struct Start {
 // out, where the bush between them blocks the line from one to the other. Of six, every corner tank
 // faces left, so the two on the left face their wall and stand further from it, and the two in the
 // middle face their own walls: a tank that drives off at once runs clear for a second, where one
-// sent down or up the right side ran onto the rock between them. The middle pair stand well in from
-// their walls, between the bushes, so that one that drives off at once still has 90 units before
-// its nose when it fires: its first shell flies to the round of the side button and back for a
-// quarter of a second, where from beside the button it was made inside it and came straight home.
-// Of five, the left three stand where those of six do, for the same reason: from further out, each
-// drove nose-on into its button or its wall.
+// sent down or up the right side ran onto the rock between them. The right pair of six stand nearly
+// as far from their corner buttons as the left pair do, so that however far round a tank has turned
+// when it drives off, it cannot reach the round before it fires; nearer, a tank that drove at the
+// button fired from inside it. The middle pair stand well in from their walls, between the bushes,
+// with 90 units of clear ice before the nose when they fire, and face a little off the centre of
+// the side button: its round turns the first shell aside, down towards the rock, where one fired at
+// its centre flew straight back along the tank's own line a quarter of a second later, and found
+// the tank whatever its player did. Of five, the left three stand where those of six do, for the
+// same reason: from further out, each drove nose-on into its button or its wall.
 constexpr Seating<Start> kStarts{{
     {{{{-455, 0}, 0_deg}, {{455, 0}}}},
     {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}}}},
     {{{{-380, 240}, 0_deg}, {{350, 240}}, {{350, -240}}, {{-280, -240}}}},
-    {{{{-370, 250}}, {{420, 250}}, {{420, -250}}, {{-370, -250}}, {{-320, 0}}}},
-    {{{{-370, 250}}, {{410, 250}}, {{410, -250}}, {{-370, -250}}, {{-320, 0}}, {{320, 0}, 0_deg}}},
+    {{{{-370, 250}}, {{420, 250}}, {{420, -250}}, {{-370, -250}}, {{-320, 0}, 186_deg}}},
+    {{{{-370, 250}},
+      {{380, 250}},
+      {{380, -250}},
+      {{-370, -250}},
+      {{-320, 0}, 186_deg},
+      {{320, 0}, 6_deg}}},
 }};
 
 // One above the middle line, and one as far below it.
@@ -57,11 +65,13 @@ void place_half(Room& room, double side) {
 }
 
 // An odd number of tanks cannot share the halves equally, and the bushes make up for it: of three,
-// the two on the right are kept apart, and of five they have less to hide behind.
+// the two on the right are kept apart by one in the lane between the ice-hole bushes and the end
+// bushes, where they met and wore each other down while the one on the left looked on; of five they
+// have less to hide behind.
 void place_end_bushes(Room& room, int players) {
   place_pair<Bush>(room, {-373, 120});
   if (players != 5) place_pair<Bush>(room, {373, 120});
-  if (players == 3) room.create<Bush>(kCentre + Vec2{500, 0});
+  if (players == 3) room.create<Bush>(kCentre + Vec2{300, 0});
 }
 
 // A barrel heeds only the newest explosion, so the three of the chain stand rim to rim, where each

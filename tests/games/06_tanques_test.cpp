@@ -187,10 +187,11 @@ TEST(TankArena, EveryTankOfSixThatDrivesOffAtOnceHasAClearRun) {
 
 // A finger may rest on a button as the room starts. Whether one tank holds from the first frame or
 // all do, its first shell, fired in the thirtieth, must fly for a while before anything sends it
-// back: none loses a point in the ten frames after it, of three, five or six.
+// back: none loses a point in the 25 frames after it, of three, five or six. A shell sent straight
+// back off a button sooner than that finds its tank whatever the player does.
 TEST(TankArena, NoTankHeldFromTheStartHasItsFirstShellComeStraightHome) {
   constexpr int kFirstShot = 30;
-  constexpr int kFlight = 10;
+  constexpr int kFlight = 25;
   for (const int players : {3, 5, 6}) {
     for (int alone = 0; alone <= players; ++alone) {
       Match match(kTanks, players);
@@ -202,6 +203,28 @@ TEST(TankArena, NoTankHeldFromTheStartHasItsFirstShellComeStraightHome) {
         EXPECT_EQ(match.score(number), 0)
             << number << (alone == 0 ? " of all" : " alone") << " of " << players;
       }
+    }
+  }
+}
+
+// Of six, however far round a corner tank has turned when its hold begins, its first shell is not
+// made inside its corner button's round, where it would come home in the frame it is fired.
+TEST(TankArena, NoCornerTankOfSixFiresItsFirstShellFromInsideItsButton) {
+  constexpr int kFirstShot = 30;
+  constexpr int kWholeTurn = 90;
+  constexpr double kMuzzle = 45;
+  constexpr double kShellRadius = 8;
+  for (int number = 1; number <= 4; ++number) {
+    const Vec2 button = PlayerButton::place_of(Slot{number});
+    const double reach = PlayerButton::radius_of(Slot{number}) + kShellRadius;
+    for (int start = 1; start <= kWholeTurn; ++start) {
+      Match match(kTanks, 6);
+      match.step(start - 1);
+      match.down(number);
+      match.step(kFirstShot);
+      const Tank& tank = match.player<Tank>(number);
+      const Vec2 muzzle = tank.position + polar(kMuzzle, tank.angle);
+      EXPECT_GT(distance(muzzle, button), reach) << number << " held from frame " << start;
     }
   }
 }
