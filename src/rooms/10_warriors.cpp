@@ -49,18 +49,18 @@ Arena arena_for(int players) {
       // nearer each other, and their straight throws end most matches in a few seconds.
       return {.warriors = {{{420, 470}, {860, 470}}},
               .balls = {{594, 300}, {686, 300}},
-              .blocks = {{640, 630}, {330, 170}, {950, 170}}};
+              .blocks = {{{640, 630}}, {{330, 170}}, {{950, 170}}}};
     case 3:
       return {.warriors = {{{230, 460}, {1050, 430}, {720, 230}}},
               .balls = {{560, 220}},
-              .blocks = {{460, 260}, {900, 230}, {640, 500}}};
+              .blocks = {{{460, 260}}, {{900, 230}}, {{640, 500}}}};
     case 4:
       // The outer two stand above the inner two, so that the inner ones' maces, when they fall
       // short, drop behind no one; the block between the inner two turns back only the flattest
       // of their throws at each other.
       return {.warriors = {{{195, 375}, {1085, 375}, {790, 480}, {490, 480}}},
               .balls = {{520, 200}, {760, 200}},
-              .blocks = {{640, 460}}};
+              .blocks = {{{640, 460}}}};
     case 5:
       // The middle block stands a little below the line between the two upper warriors, so that
       // half the first maces that the left one throws straight at the right one glance off its
@@ -70,12 +70,12 @@ Arena arena_for(int players) {
       // few units higher and the block shields it so well that it wins more than its share.
       return {.warriors = {{{210, 470}, {1070, 460}, {770, 345}, {510, 350}, {640, 582}}},
               .balls = {{594, 220}, {686, 220}},
-              .blocks = {{350, 440}, {930, 440}, {640, 398}}};
+              .blocks = {{{350, 440}}, {{930, 440}}, {{640, 398}}}};
     default:
       return {
           .warriors = {{{530, 570}, {750, 570}, {830, 300}, {450, 300}, {220, 390}, {1060, 390}}},
           .balls = {{560, 150}, {720, 150}},
-          .blocks = {{530, 425}, {750, 425}}};
+          .blocks = {{{530, 425}}, {{750, 425}}}};
   }
 }
 
