@@ -56,23 +56,27 @@ json tapped_at_random(int game_number, int players, int seeds) {
 struct BlindRoom {
   int players;
   Temper temper;
+  int seeds = 240;
 };
 
 // Quick taps throw weak maces that fall near their throwers, and every first mace flies straight to
 // the right with whatever charge the first press gives it: where a warrior stands decides how often
 // its own mace comes home off the buttons and blocks beside it, whom it drops on, and whose first
-// mace strikes it. A seat that presses at random must still keep most of its share.
+// mace strikes it. A seat that presses at random must still keep most of its share. Of six, the
+// upper pair's short throws once fell on the outer pair, who won about half their share pressing
+// at random; small blocks inward of the outer pair now take most of that rain. Six share out the
+// wins more thinly, so their room is played more often.
 TEST(SeatBlindFairness, WarriorsWhoPressAtRandomEachWinTheirShare) {
-  constexpr int kSeeds = 240;
-  for (const auto& [players, temper] :
-       {BlindRoom{4, Temper::kTaps}, BlindRoom{5, Temper::kTaps}, BlindRoom{5, Temper::kLong}}) {
+  for (const auto& [players, temper, seeds] :
+       {BlindRoom{4, Temper::kTaps}, BlindRoom{5, Temper::kTaps}, BlindRoom{5, Temper::kLong},
+        BlindRoom{6, Temper::kTaps, 600}, BlindRoom{6, Temper::kLong, 600}}) {
     const json room = swept({.game_number = 10,
                              .players = players,
-                             .seeds = kSeeds,
+                             .seeds = seeds,
                              .pilot = PilotKind::kBlind,
                              .temper = temper});
     ASSERT_FALSE(room.is_null());
-    EXPECT_GT(room["finished"].get<int>(), kSeeds * 11 / 12) << players << " players";
+    EXPECT_GT(room["finished"].get<int>(), seeds * 11 / 12) << players << " players";
     EXPECT_GE(shares_of(room).weakest, 0.6) << players << " players: " << room["wins"];
   }
 }
