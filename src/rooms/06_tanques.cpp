@@ -28,13 +28,14 @@ struct Start {
 // middle face their own walls: a tank that drives off at once runs clear for a second, where one
 // sent down or up the right side ran onto the rock between them. The right pair of six stand nearly
 // as far from their corner buttons as the left pair do, so that however far round a tank has turned
-// when it drives off, it cannot reach the round before it fires; nearer, a tank that drove at the
-// button fired from inside it. The middle pair stand well in from their walls, between the bushes,
-// with 90 units of clear ice before the nose when they fire, and face a little off the centre of
-// the side button: its round turns the first shell aside, down towards the rock, where one fired at
-// its centre flew straight back along the tank's own line a quarter of a second later, and found
-// the tank whatever its player did. Of five, the left three stand where those of six do, for the
-// same reason: from further out, each drove nose-on into its button or its wall.
+// when it drives off, its nose is not yet inside the round when it fires; nearer, a tank that drove
+// at the button fired from inside it. One that drives nose-on at the round still gets its shell
+// straight back, as against any wall. The middle pair stand well in from their walls, between the
+// bushes, with 90 units of clear ice before the nose when they fire, and face a little off the
+// centre of the side button: its round turns the first shell aside, down towards the rock, where
+// one fired at its centre flew straight back along the tank's own line a quarter of a second later,
+// and found the tank whatever its player did. Of five, the left three stand where those of six do,
+// for the same reason: from further out, each drove nose-on into its button or its wall.
 constexpr Seating<Start> kStarts{{
     {{{{-455, 0}, 0_deg}, {{455, 0}}}},
     {{{{-300, 0}, 270_deg}, {{420, 250}}, {{420, -250}}}},
