@@ -6,8 +6,9 @@
 namespace kandoria::warriors {
 
 void Block::created() {
-  sprite = &spr_obst_cuad;
-  set_scale(side_ / kSide);
+  const bool small = side_ < (kSmallSide + kSide) / 2;
+  sprite = small ? &spr_obst_cuad_small : &spr_obst_cuad;
+  set_scale(side_ / (small ? kSmallSide : kSide));
   add_body({.kind = BodyKind::kStatic, .shape = Shape::box(side_, side_)});
   collides_with<obj_padre_mazas>().then([](Mace& mace) { mace.knock_on_block(); });
 }

@@ -4,11 +4,13 @@
 
 namespace kandoria::warriors {
 
-// Hangs in the air, and the maces bounce off it. Rooms choose each block's side; the picture is
-// drawn for the usual one and scaled to fit.
+// Hangs in the air, and the maces bounce off it. Rooms choose each block's side; a small block has
+// a picture of its own, so that its outline weighs as much as the large one's, and each picture is
+// scaled to fit.
 class Block final : public Actor {
  public:
   static constexpr double kSide = 64;
+  static constexpr double kSmallSide = 28;
 
   explicit Block(double side = kSide) : Actor("obj_obst_cuad"), side_(side) {}
 
