@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kTanks = 6;
 constexpr Vec2 kCentre = kScreen.centre();
+// The frame of a hold in which its first shell is fired.
+constexpr int kFirstShot = 30;
 
 // Two tanks and nothing between them. Tank 1 is on the left, and faces right.
 class Tanks : public testing::Test, public Match {
@@ -190,7 +192,6 @@ TEST(TankArena, EveryTankOfSixThatDrivesOffAtOnceHasAClearRun) {
 // back: none loses a point in the 25 frames after it, of three, five or six. A shell sent straight
 // back off a button sooner than that finds its tank whatever the player does.
 TEST(TankArena, NoTankHeldFromTheStartHasItsFirstShellComeStraightHome) {
-  constexpr int kFirstShot = 30;
   constexpr int kFlight = 25;
   for (const int players : {3, 5, 6}) {
     for (int alone = 0; alone <= players; ++alone) {
@@ -210,20 +211,17 @@ TEST(TankArena, NoTankHeldFromTheStartHasItsFirstShellComeStraightHome) {
 // Of six, however far round a corner tank has turned when its hold begins, its first shell is not
 // made inside its corner button's round, where it would come home in the frame it is fired.
 TEST(TankArena, NoCornerTankOfSixFiresItsFirstShellFromInsideItsButton) {
-  constexpr int kFirstShot = 30;
   constexpr int kWholeTurn = 90;
-  constexpr double kMuzzle = 45;
-  constexpr double kShellRadius = 8;
   for (int number = 1; number <= 4; ++number) {
     const Vec2 button = PlayerButton::place_of(Slot{number});
-    const double reach = PlayerButton::radius_of(Slot{number}) + kShellRadius;
+    const double reach = PlayerButton::radius_of(Slot{number}) + Shell::kRadius;
     for (int start = 1; start <= kWholeTurn; ++start) {
       Match match(kTanks, 6);
       match.step(start - 1);
       match.down(number);
       match.step(kFirstShot);
       const Tank& tank = match.player<Tank>(number);
-      const Vec2 muzzle = tank.position + polar(kMuzzle, tank.angle);
+      const Vec2 muzzle = tank.position + polar(Tank::kMuzzle, tank.angle);
       EXPECT_GT(distance(muzzle, button), reach) << number << " held from frame " << start;
     }
   }

@@ -24,7 +24,7 @@ constexpr double kSmokeSpread = 10;
 void Shell::created() {
   sprite = &spr_proyectilj7;
   depth = -1;
-  add_body({.shape = Shape::circle(8),
+  add_body({.shape = Shape::circle(kRadius),
             .mass = kImpulse / kLaunchSpeed,
             .drag = 0.005,
             .friction = 0,

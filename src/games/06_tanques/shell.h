@@ -13,6 +13,7 @@ class Tank;
 class Shell final : public Actor {
  public:
   static constexpr double kImpulse = 600;
+  static constexpr double kRadius = 8;
 
   Shell(Angle heading, Slot firer) : Actor("obj_proyectilj7"), firer_(firer) { angle = heading; }
 

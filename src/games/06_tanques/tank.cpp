@@ -23,7 +23,6 @@ constexpr double kIdleBraking = 1.2;
 constexpr double kChargePerFrame = 0.5;
 constexpr double kNearlyCharged = 25;
 constexpr double kFullCharge = 30;
-constexpr double kMuzzleDistance = 45;
 constexpr double kRecoil = 30;
 constexpr double kBlastImpulse = 100;
 constexpr double kBarrelImpulse = 500;
@@ -146,7 +145,7 @@ void Tank::show_charge() {
 }
 
 void Tank::fire() {
-  auto& shell = create<Shell>(position + polar(kMuzzleDistance, angle), angle, slot());
+  auto& shell = create<Shell>(position + polar(kMuzzle, angle), angle, slot());
   shell.body().apply_impulse(polar(Shell::kImpulse, angle));
   body().apply_impulse(-polar(kRecoil, angle));
   contador = 0;

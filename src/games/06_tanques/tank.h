@@ -12,6 +12,8 @@ class Tank final : public Contender {
  public:
   // Any larger, and a tank that is pushed on while it fires would run into its own shell.
   static constexpr double kRadius = 40;
+  // How far ahead of its middle a shell is made.
+  static constexpr double kMuzzle = 45;
 
   // Slots 2 and 4 start facing left, however they are placed.
   Tank(Slot slot, Angle facing);
