@@ -22,6 +22,7 @@ class Platform final : public Actor {
 class ExitDoor final : public Actor {
  public:
   ExitDoor();
+  explicit ExitDoor(const Sprite& picture);
 
   const int puntaje = 5;
 };

@@ -1,5 +1,7 @@
 #include "games/18_spring/lava.h"
 
+#include <utility>
+
 #include "assets/18_spring.h"
 #include "effects/particles.h"
 
@@ -13,10 +15,19 @@ constexpr double kFlowAnimation = 0.2;
 constexpr double kStretch = 160;  // the pictures are a little wider, so that no seam shows
 // Well under the surface, so that an agent is seen to sink in.
 constexpr Rect kBed{0, -30, kScreen.width(), 100};
+// A pool shows the top of the flow, its surface a little above the pool's own top.
+constexpr double kPoolSurface = 8;
+
+Shape bed_and(const std::vector<Rect>& pools) {
+  Shape shape = Shape::box(kBed);
+  for (const Rect& pool : pools) shape = shape + Shape::box(pool);
+  return shape;
+}
 
 }  // namespace
 
-Lava::Lava() : ScoringSolid(Shape::box(kBed), "obj_lavaj2_new") {}
+Lava::Lava(std::vector<Rect> pools)
+    : ScoringSolid(bed_and(pools), "obj_lavaj2_new"), pools_(std::move(pools)) {}
 
 void Lava::created() {
   ScoringSolid::created();
@@ -34,6 +45,11 @@ void Lava::throw_ember() {
 void Lava::draw(Canvas& canvas) {
   for (int i = 0; i * kStretch < kBed.width(); ++i) {
     canvas.sprite(*sprite, position + Vec2{i * kStretch, 0}, look());
+  }
+  const int shown = static_cast<int>(frame);
+  for (const Rect& pool : pools_) {
+    const Rect part{0, 0, pool.width(), pool.height() + kPoolSurface};
+    canvas.sprite_part(*sprite, shown, part, position + pool.corner() - Vec2{0, kPoolSurface});
   }
 }
 
