@@ -1,6 +1,7 @@
 #include "assets/18_spring.h"
 
 #include <array>
+#include <vector>
 
 #include "games/18_spring/agent.h"
 #include "games/18_spring/course.h"
@@ -12,8 +13,7 @@ namespace {
 
 constexpr Vec2 kGravity{0, 0.3};
 constexpr Vec2 kStartPlatform{105, 570};
-constexpr Vec2 kStartLine{176, kStartPlatform.y};
-constexpr double kStartSpacing = 18;  // any wider, and those in front win too often
+constexpr double kStartSpacing = 18;  // in a row; any wider, and those in front win too often
 
 // Two starters need not share the rock: the second waits on a pad high above it, so high that even
 // a full squash from the rock passes under it. A jump's time, squash and flight, hardly depends on
@@ -53,17 +53,90 @@ constexpr Vec2 kLedge{1120, 360};
 constexpr Vec2 kDoor{1136, kLedge.y};
 constexpr Vec2 kCliff{1230, 360};
 
+// Four to six starters run in two lanes, the upper one the lower one moved straight up, so that
+// each starter is as far from the door as its like in the other lane. Each lane is a row of ledges
+// at one height with a pool of lava between each two, which takes whoever drops short back to the
+// start, in either lane alike. The strongest hop lifts the top of a figure 276 above its ledge: the
+// lanes are far enough apart that it stays below the upper lane's ledges and pools, and flat
+// enough that from the upper lane it stays on the screen.
+constexpr double kLowerLane = 640;  // as low as keeps the starters clear of button 1
+constexpr double kLaneRise = 330;
+constexpr double kLaneStart = 176;  // the middle of a lane's starting row
+constexpr double kPoolTop = 6;      // below the ledges' tops, so that one standing on an edge stays
+constexpr double kPoolBottom = 28;  // no deeper than a ledge
+
+struct Span {
+  double left;
+  double right;
+};
+
+struct LanePad {
+  double x;
+  int value;
+};
+
+// A full squash from the start drops into the pool beyond the second ledge, and from the first
+// ledge on, as on the course for fewer, each gap asks for its own squash.
+constexpr Span kStartLedge{128, 236};
+constexpr std::array<LanePad, 5> kLanePads{{{330, 1}, {430, 1}, {620, 2}, {760, 2}, {880, 3}}};
+constexpr double kPadHalfWidth = 26;
+// One door as tall as the cave stands against the cliff on a ledge in each lane, so that however
+// high a hop comes up to it from either lane, it touches the door.
+constexpr Span kDoorLedge{1000, 1130};
+constexpr Vec2 kLaneDoor{1090, kLowerLane};
+constexpr Vec2 kLaneCliff{1180, 360};
+constexpr double kLakeSinks = 50;  // so that the lake shows below the lower lane's ledges
+
 void place_solid(Room& room, TypeName type, const Sprite& picture, Vec2 at) {
   Wall& wall = room.create<Wall>(at, Shape::box(*picture.box), kGrip, type);
   wall.sprite = &picture;
   wall.depth = layer::kScenery;
 }
 
+void lay_out_lanes(Room& room, int players) {
+  std::vector<Rect> pools;
+  const Vec2 lava_place{kScreen.left, kScreen.bottom + kLakeSinks};
+  room.create<ExitDoor>(kLaneDoor, spr_puerta_exit_alta);
+  for (const double lane : {kLowerLane, kLowerLane - kLaneRise}) {
+    room.create<Platform>(Vec2{(kStartLedge.left + kStartLedge.right) / 2, lane},
+                          spr_cornisa_salida, 0);
+    double reached = kStartLedge.right;
+    for (const LanePad& pad : kLanePads) {
+      room.create<Platform>(Vec2{pad.x, lane}, spr_roca_agente, pad.value);
+      pools.push_back(
+          Rect{reached, lane + kPoolTop, pad.x - kPadHalfWidth, lane + kPoolBottom}.moved(
+              -lava_place));
+      reached = pad.x + kPadHalfWidth;
+    }
+    pools.push_back(
+        Rect{reached, lane + kPoolTop, kDoorLedge.left, lane + kPoolBottom}.moved(-lava_place));
+    place_solid(room, "obj_solido", spr_cornisa_exit,
+                {(kDoorLedge.left + kDoorLedge.right) / 2, lane});
+  }
+  place_solid(room, "obj_pared", spr_pared, kLaneCliff);
+  room.create<Lava>(lava_place, std::move(pools));
+
+  // Odd slots take the lower lane and even ones the upper. In a lane's row a tie goes to the lower
+  // slot, which therefore stands further back, and its like in the other lane stands as far back.
+  for (const Slot slot : slots_in_play(players)) {
+    const int lane = slot.index() % 2;
+    const int in_lane = (players + 1 - lane) / 2;
+    const double place = slot.index() / 2 - (in_lane - 1) / 2.0;
+    room.create<Agent>(Vec2{kLaneStart + place * kStartSpacing, kLowerLane - lane * kLaneRise},
+                       slot);
+  }
+}
+
 }  // namespace
 
 void lay_out(Room& room, int players) {
-  room.backgrounds.push_back({&spr_fondo_spring});
   room.physics().gravity = kGravity;
+  if (players >= 4) {
+    room.backgrounds.push_back({&spr_fondo_spring_carriles});
+    lay_out_lanes(room, players);
+    return;
+  }
+  room.backgrounds.push_back({&spr_fondo_spring});
 
   room.create<Platform>(kStartPlatform, spr_plataforma_salida, 0);
   for (const Pad& pad : kPads) {
@@ -89,12 +162,6 @@ void lay_out(Room& room, int players) {
       }
       room.create<Agent>(start, slot);
     }
-    return;
-  }
-  // A tie goes to the lower slot, which therefore stands further back.
-  for (const Slot slot : slots_in_play(players)) {
-    const double place = slot.index() - (players - 1) / 2.0;
-    room.create<Agent>(kStartLine + Vec2{place * kStartSpacing, 0}, slot);
   }
 }
 

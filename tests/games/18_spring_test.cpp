@@ -12,6 +12,7 @@ namespace kandoria::spring {
 namespace {
 
 constexpr int kSpring = 18;
+constexpr double kStartSpacing = 18;  // between neighbours in a row of starters
 constexpr Vec2 kOverTheLava{620, 560};
 
 void drop_on(Match& match, int slot, int value) {
@@ -21,13 +22,14 @@ void drop_on(Match& match, int slot, int value) {
   match.step(20);
 }
 
-// The fewest frames, squashing included, that the slot's agent needs from its start to stand on the
-// course, over every squash that lands there.
-int frames_to_the_course(int players, int slot) {
+// The fewest frames, squashing included, that the slot's agent needs from its start, or from as far
+// from it as `moved`, to stand on the course, over every squash that lands there.
+int frames_to_the_course(int players, int slot, Vec2 moved = {}) {
   int fewest = 1000;
   for (int frames_held = 5; frames_held <= 50; ++frames_held) {
     Match match(kSpring, players);
-    const auto& agent = match.player<Agent>(slot);
+    auto& agent = match.player<Agent>(slot);
+    agent.position += moved;
     match.hold(slot, frames_held);
     int flight = 1;
     while (flight < 200 && !(match.score(slot) == 1 && agent.standing())) {
@@ -89,6 +91,57 @@ TEST(Spring, StartersStandApartEquallyFarFromTheCourseAndClearOfEachOther) {
     for (int slot = 2; slot <= players; ++slot) {
       EXPECT_NEAR(frames_to_the_course(players, slot), first_time, 2)
           << players << " players, slot " << slot;
+    }
+  }
+}
+
+// The highest that the top of the slot's agent gets, over every squash from its start, until it
+// stands again or the lava takes it.
+double highest_reach(int players, int slot) {
+  double highest = kScreen.bottom;
+  for (int frames_held = 1; frames_held <= 50; ++frames_held) {
+    Match match(kSpring, players);
+    const auto id = match.player<Agent>(slot).id();
+    match.hold(slot, frames_held);
+    for (int flight = 0; flight < 150; ++flight, match.step()) {
+      const auto& agent = match.player<Agent>(slot);
+      if (agent.id() != id || (flight > 2 && agent.standing())) break;
+      highest = std::min(highest, agent.bounds().top);
+    }
+  }
+  return highest;
+}
+
+// From four players on, the starters run in two lanes, odd slots below and even ones above, each
+// lane a row like the others. The upper lane is the lower one moved straight up: an agent of the
+// upper lane moved down to the lower one is as far from the course there. No hop from the lower
+// lane reaches the upper one, whose pools are no deeper than its ledges.
+TEST(Spring, TwoLanesAreCopiesOfEachOtherThatNoHopFromBelowReaches) {
+  for (const int players : {4, 5, 6}) {
+    Match match(kSpring, players);
+    const double lower = match.player<Agent>(1).position.y;
+    const double upper = match.player<Agent>(2).position.y;
+    double upper_underside = 0;
+    for (const Platform& platform : match.room().all<Platform>()) {
+      if (platform.position.y < lower - 1) {
+        upper_underside = std::max(upper_underside, platform.bounds().bottom);
+      }
+    }
+    for (int slot = 1; slot <= players; ++slot) {
+      const auto& agent = match.player<Agent>(slot);
+      EXPECT_NEAR(agent.position.y, slot % 2 == 1 ? lower : upper, 1) << players << ", " << slot;
+      if (slot > 2) {
+        EXPECT_NEAR(agent.position.x - match.player<Agent>(slot - 2).position.x, kStartSpacing,
+                    1e-9)
+            << players << " players, slot " << slot;
+      }
+      if (slot % 2 == 1) {
+        EXPECT_GT(highest_reach(players, slot), upper_underside + 2) << players << ", " << slot;
+      } else {
+        EXPECT_NEAR(frames_to_the_course(players, slot),
+                    frames_to_the_course(players, slot, {0, lower - upper}), 2)
+            << players << " players, slot " << slot;
+      }
     }
   }
 }
@@ -168,23 +221,25 @@ TEST(Spring, TheScoreFollowsTheLastPlatformAndTheLavaStartsOver) {
 }
 
 TEST(Spring, FromTheVeryEdgeOfEachPlatformSomeSquashLeadsOn) {
-  Match course(kSpring, 2);
-  for (const Platform& platform : course.room().all<Platform>()) {
-    const Vec2 edge{platform.bounds().right + 16, platform.position.y};
-    int good_squashes = 0;
-    for (int frames = 10; frames <= 50; ++frames) {
-      Match match(kSpring, 2);
-      match.player<Agent>(1).position = edge;
-      match.hold(1, frames);
-      match.step(120);
-      if (match.player<Agent>(1).position.x > edge.x + 40) ++good_squashes;
+  for (const int players : {2, 6}) {
+    Match course(kSpring, players);
+    for (const Platform& platform : course.room().all<Platform>()) {
+      const Vec2 edge{platform.bounds().right + 16, platform.position.y};
+      int good_squashes = 0;
+      for (int frames = 10; frames <= 50; ++frames) {
+        Match match(kSpring, players);
+        match.player<Agent>(1).position = edge;
+        match.hold(1, frames);
+        match.step(120);
+        if (match.player<Agent>(1).position.x > edge.x + 40) ++good_squashes;
+      }
+      EXPECT_GE(good_squashes, 5) << players << " players, " << edge.x << ", " << edge.y;
     }
-    EXPECT_GE(good_squashes, 5) << edge.x;
   }
 }
 
 TEST(Spring, SquashingFullyEveryTimeWinsFromNoStart) {
-  for (const int players : {5, 6}) {
+  for (const int players : {4, 5, 6}) {
     Match match(kSpring, players);
     for (int jump = 0; jump < 8; ++jump) {
       for (int slot = 1; slot <= players; ++slot) match.hold(slot, 50);
