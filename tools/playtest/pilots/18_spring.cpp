@@ -32,8 +32,13 @@ class SpringPilot final : public playtest::Pilot {
     const Instance* foothold = room().nearest<Platform>(self.position, [&](const Platform& other) {
       return other.bounds().left > self.position.x + 20;
     });
-    if (foothold == nullptr) foothold = room().oldest<ExitDoor>();
-    return foothold != nullptr ? foothold->position - self.position : Vec2{};
+    if (foothold != nullptr) return foothold->position - self.position;
+    // A door taller than a figure is aimed at where it stands level with the figure.
+    const Instance* door = room().oldest<ExitDoor>();
+    if (door == nullptr) return {};
+    const Rect span = door->bounds();
+    return Vec2{door->position.x, std::clamp(self.position.y, span.top, span.bottom)} -
+           self.position;
   }
 
   // From 0 to 1. A rise asks for as much as a longer jump on the level.
