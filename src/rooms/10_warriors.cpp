@@ -73,17 +73,20 @@ Arena arena_for(int players) {
               .balls = {{594, 220}, {686, 220}},
               .blocks = {{{350, 440}}, {{930, 440}}, {{640, 398}}}};
     default:
-      // Three tiers: the upper pair stand about 170 above the outer pair and 310 above the lower
+      // Three tiers: the upper pair stand about 160 above the outer pair and 305 above the lower
       // pair, and a weak throw from above falls steeply onto whoever stands below within its
       // drift. A block over each lower warrior takes that rain, and a small one up and inward of
       // each outer warrior takes the short throws that the upper warrior beside it lets fall
       // there; it is small enough that the straight line between the two passes under it, so the
       // flattest aimed throws either way still do. The left outer warrior, whose swing turns up
       // first, stands a little nearer its wall than its mirror place: thirty units further in,
-      // and the button beside it turns its own maces home more than three times as often.
+      // and the button beside it turns its own maces home more than three times as often. Each
+      // ball hangs up and inward of the upper warrior beside it, its root far enough from that
+      // warrior that the ball, swung any way, never reaches where its mace is born. Hung further
+      // in, the balls left the right upper warrior far behind when every hold is long.
       return {
-          .warriors = {{{521, 574}, {759, 574}, {832, 264}, {448, 264}, {193, 430}, {1071, 430}}},
-          .balls = {{547, 157}, {733, 157}},
+          .warriors = {{{521, 574}, {759, 574}, {832, 268}, {448, 268}, {193, 430}, {1071, 430}}},
+          .balls = {{522, 133}, {758, 133}},
           .blocks = {{{517, 444}, 52}, {{763, 444}, 52}, {{291, 309}, 28}, {{989, 309}, 28}}};
   }
 }

@@ -291,6 +291,29 @@ TEST(Warriors, NoMaceIsBornInABallOrABlockOrWithinThreeFramesOfAnotherWarrior) {
   }
 }
 
+// A struck ball swings on its chain anywhere round its root, so wherever it swings it stays clear
+// of every warrior's mace birth circle: a mace is never born inside a ball, at rest or swinging.
+TEST(Warriors, NoSwingingBallReachesWhereAMaceIsBorn) {
+  constexpr double kMaceRadius = 21;
+  constexpr double kBallRadius = 42;
+  constexpr double kClear = Warrior::kReach + kMaceRadius + kBallRadius;
+  for (const int players : {2, 4, 6}) {
+    Match match(kWarriors, players);
+    match.step();
+    for (const Pendulum& pendulum : match.room().all<Pendulum>()) {
+      for (Angle swing = 0_deg; swing < 360_deg; swing += 1_deg) {
+        const Vec2 ball = pendulum.position + polar(Pendulum::kLength, swing - 90_deg);
+        for (const Warrior& warrior : match.room().all<Warrior>()) {
+          ASSERT_GT(distance(ball, warrior.position), kClear)
+              << players << " players: the ball on the root at x " << pendulum.position.x
+              << ", swung " << swing.degrees << " degrees, reaches where warrior "
+              << warrior.slot().number << " is born";
+        }
+      }
+    }
+  }
+}
+
 // Puts every pendulum back at rest.
 class Stillness {
  public:
