@@ -68,9 +68,11 @@ Arena arena_for(int players) {
       // top. The right upper warrior's first maces drop on the right lower one, or come back onto
       // it off its button: the right-hand pair stand 10 and 5 units above their mirror places,
       // which makes up for those. The lone warrior's height under the middle block is touchy: a
-      // few units higher and the block shields it so well that it wins more than its share.
+      // few units higher and the block shields it so well that it wins more than its share. The
+      // balls hang high enough that, swung any way, neither comes where an upper warrior's mace is
+      // born.
       return {.warriors = {{{210, 470}, {1070, 460}, {770, 345}, {510, 350}, {640, 582}}},
-              .balls = {{594, 220}, {686, 220}},
+              .balls = {{594, 212}, {686, 212}},
               .blocks = {{{350, 440}}, {{930, 440}}, {{640, 398}}}};
     default:
       // Three tiers: the upper pair stand about 160 above the outer pair and 305 above the lower
