@@ -56,9 +56,10 @@ constexpr Vec2 kCliff{1230, 360};
 // Four to six starters run in two lanes, the upper one the lower one moved straight up, so that
 // each starter is as far from the door as its like in the other lane. Each lane is a row of ledges
 // at one height with a pool of lava between each two, which takes whoever drops short back to the
-// start, in either lane alike. The strongest hop lifts the top of a figure 276 above its ledge: the
-// lanes are far enough apart that it stays below the upper lane's ledges and pools, and flat
-// enough that from the upper lane it stays on the screen.
+// start, in either lane alike. The strongest hop lifts the top of a figure's body 276 above its
+// ledge, and the top of its rising picture 294: the lanes are far enough apart that it stays below
+// the upper lane's ledges and pools, and flat enough that from the upper lane it stays on the
+// screen.
 constexpr double kLowerLane = 640;  // as low as keeps the starters clear of button 1
 constexpr double kLaneRise = 330;
 constexpr double kLaneStart = 176;  // the middle of a lane's starting row
