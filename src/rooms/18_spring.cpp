@@ -56,12 +56,14 @@ constexpr Vec2 kCliff{1230, 360};
 // Four to six starters run in two lanes, the upper one the lower one moved straight up, so that
 // each starter is as far from the door as its like in the other lane. Each lane is a row of ledges
 // at one height with a pool of lava between each two, which takes whoever drops short back to the
-// start, in either lane alike. The strongest hop lifts the top of a figure's body 276 above its
-// ledge, and the top of its rising picture 294: the lanes are far enough apart that it stays below
-// the upper lane's ledges and pools, and flat enough that from the upper lane it stays on the
-// screen.
+// start, in either lane alike. The lanes' gravity is stronger, so that every hop is 0.8 as high, as
+// long and as quick as on the course for fewer. The lanes are far enough apart that the lower
+// lane's hops stay below the upper lane's ledges and pools, and the upper lane low enough that its
+// hops stay on the screen and below the menu button: the strongest lifts the top of a figure's
+// rising picture 259 above its ledge and its marker 275, which leaves about 20 to spare each way.
+constexpr Vec2 kLaneGravity{0, 0.375};
 constexpr double kLowerLane = 640;  // as low as keeps the starters clear of button 1
-constexpr double kLaneRise = 330;
+constexpr double kLaneRise = 280;
 constexpr double kLaneStart = 176;  // the middle of a lane's starting row
 constexpr double kPoolTop = 6;      // below the ledges' tops, so that one standing on an edge stays
 constexpr double kPoolBottom = 28;  // no deeper than a ledge
@@ -76,10 +78,11 @@ struct LanePad {
   int value;
 };
 
-// A full squash from the start drops into the pool beyond the second ledge, and from the first
-// ledge on, as on the course for fewer, each gap asks for its own squash.
+// A full squash from the start drops into the pool beyond the first ledge, which stands far enough
+// out that every starter needs a deep squash for it, so that those at the back of a row are not
+// much slower; from there on, as on the course for fewer, each gap asks for its own squash.
 constexpr Span kStartLedge{128, 236};
-constexpr std::array<LanePad, 5> kLanePads{{{330, 1}, {430, 1}, {620, 2}, {760, 2}, {880, 3}}};
+constexpr std::array<LanePad, 5> kLanePads{{{350, 1}, {500, 1}, {640, 2}, {760, 2}, {880, 3}}};
 constexpr double kPadHalfWidth = 26;
 // One door as tall as the cave stands against the cliff on a ledge in each lane, so that however
 // high a hop comes up to it from either lane, it touches the door.
@@ -131,7 +134,7 @@ void lay_out_lanes(Room& room, int players) {
 }  // namespace
 
 void lay_out(Room& room, int players) {
-  room.physics().gravity = kGravity;
+  room.physics().gravity = players >= 4 ? kLaneGravity : kGravity;
   if (players >= 4) {
     room.backgrounds.push_back({&spr_fondo_spring_carriles});
     lay_out_lanes(room, players);

@@ -6,6 +6,7 @@
 #include "assets/effects.h"
 #include "effects/particles.h"
 #include "games/18_spring/agent.h"
+#include "match_frame/player_button.h"
 #include "support/match.h"
 
 namespace kandoria::spring {
@@ -14,6 +15,7 @@ namespace {
 constexpr int kSpring = 18;
 constexpr double kStartSpacing = 18;  // between neighbours in a row of starters
 constexpr Vec2 kOverTheLava{620, 560};
+constexpr Vec2 kMarkerOffset{0, -120};  // where an agent's slot marker floats above it
 
 void drop_on(Match& match, int slot, int value) {
   const auto* platform =
@@ -141,6 +143,43 @@ TEST(Spring, TwoLanesAreCopiesOfEachOtherThatNoHopFromBelowReaches) {
         EXPECT_NEAR(frames_to_the_course(players, slot),
                     frames_to_the_course(players, slot, {0, lower - upper}), 2)
             << players << " players, slot " << slot;
+      }
+    }
+  }
+}
+
+// The upper lane stands low enough that a strong hop from anywhere on any of its ledges keeps the
+// figure's picture and its marker on the screen and clear of the half transparent menu button.
+TEST(Spring, NoHopFromTheUpperLaneComesUnderTheMenuButtonOrOffTheScreen) {
+  for (const int players : {4, 5, 6}) {
+    Match course(kSpring, players);
+    course.step();
+    const auto& menu_button = course.newest<InGameMenuButton>();
+    const Vec2 menu = menu_button.position;
+    const double radius = menu_button.sprite_area().width() / 2;
+    const double lower = course.player<Agent>(1).position.y;
+    for (const Platform& platform : course.room().all<Platform>()) {
+      if (platform.position.y > lower - 1) continue;
+      const Rect ledge = platform.bounds();
+      for (const double x : {ledge.left + 4, platform.position.x, ledge.right - 4}) {
+        for (const int frames_held : {36, 40, 44, 47, 50}) {
+          Match match(kSpring, players);
+          auto& agent = match.player<Agent>(2);
+          agent.position = {x, platform.position.y - 10};
+          match.step(20);
+          match.hold(2, frames_held);
+          for (int flight = 0; flight < 120; ++flight, match.step()) {
+            const auto& now = match.player<Agent>(2);
+            const Rect picture = now.sprite->bounds.moved(now.position);
+            const Rect marker = Slot{2}.sprite(kMarkers).bounds.moved(now.position + kMarkerOffset);
+            for (const Rect& drawn : {picture, marker}) {
+              ASSERT_GT(distance(drawn, menu), radius)
+                  << players << " players, from " << x << ", held " << frames_held;
+              ASSERT_GE(drawn.top, kScreen.top)
+                  << players << " players, from " << x << ", held " << frames_held;
+            }
+          }
+        }
       }
     }
   }
