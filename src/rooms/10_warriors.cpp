@@ -84,11 +84,12 @@ Arena arena_for(int players) {
       // first, stands a little nearer its wall than its mirror place: thirty units further in,
       // and the button beside it turns its own maces home more than three times as often. Each
       // ball hangs up and inward of the upper warrior beside it, its root far enough from that
-      // warrior that the ball, swung any way, never reaches where its mace is born. Hung further
-      // in, the balls left the right upper warrior far behind when every hold is long.
+      // warrior that the ball, swung any way, never reaches where its mace is born, even with its
+      // chain stretched by a blow, which adds up to ten. Hung further in, the balls left the right
+      // upper warrior far behind when every hold is long.
       return {
           .warriors = {{{521, 574}, {759, 574}, {832, 268}, {448, 268}, {193, 430}, {1071, 430}}},
-          .balls = {{522, 133}, {758, 133}},
+          .balls = {{522, 123}, {758, 123}},
           .blocks = {{{517, 444}, 52}, {{763, 444}, 52}, {{291, 309}, 28}, {{989, 309}, 28}}};
   }
 }
