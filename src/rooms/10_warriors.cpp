@@ -52,9 +52,20 @@ Arena arena_for(int players) {
               .balls = {{594, 300}, {686, 300}},
               .blocks = {{{640, 630}}, {{330, 170}}, {{950, 170}}}};
     case 3:
-      return {.warriors = {{{230, 460}, {1050, 430}, {720, 230}}},
-              .balls = {{560, 220}},
-              .blocks = {{{460, 260}}, {{900, 230}}, {{640, 500}}}};
+      // An upside-down triangle, the upper pair well in from the side buttons, which turned home
+      // most of what warriors standing near them threw behind them. The two balls between the
+      // upper pair take their straightest throws at each other, the first throw to the right
+      // among them. The right one stands 10 units higher than the left: level with it, its own
+      // first throws, straight to the right, came back off the ball beside it. A block stood
+      // on its corner above the lower warrior takes the short throws that the pair let fall on
+      // it, and what meets it glances on aside: of the lone throws that meet it, about half go on
+      // to strike a rival, against one in six off the same block standing square, under which the
+      // lower warrior's throws seldom reached the pair and aimed throws left it less than half its
+      // share. Larger, it shelters the lower warrior from random presses as well, and it wins far
+      // more than its share; smaller, and aimed throws beat it again.
+      return {.warriors = {{{450, 300}, {830, 290}, {640, 545}}},
+              .balls = {{270, 330}, {1010, 320}, {594, 300}, {686, 300}},
+              .blocks = {{{640, 362}, 72, 45}}};
     case 4:
       // The outer two stand above the inner two, so that the inner ones' maces, when they fall
       // short, drop behind no one; the block between the inner two turns back only the flattest

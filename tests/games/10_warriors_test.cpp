@@ -415,7 +415,7 @@ bool comes_home(Match& match, const Stillness& stillness, int thrower_slot, Angl
 // block and button taken away.
 TEST(Warriors, TheSceneryRarelySendsAMissedMaceHome) {
   constexpr int kMargin = 10;
-  for (const int players : {2}) {
+  for (const int players : {2, 3}) {
     Match room(kWarriors, players);
     Match bare(kWarriors, players);
     room.step(15);
