@@ -52,20 +52,19 @@ Arena arena_for(int players) {
               .balls = {{594, 300}, {686, 300}},
               .blocks = {{{640, 630}}, {{330, 170}}, {{950, 170}}}};
     case 3:
-      // An upside-down triangle, the upper pair well in from the side buttons, which turned home
-      // most of what warriors standing near them threw behind them. The two balls between the
-      // upper pair take their straightest throws at each other, the first throw to the right
-      // among them. The right one stands 10 units higher than the left: level with it, its own
-      // first throws, straight to the right, came back off the ball beside it. A block stood
-      // on its corner above the lower warrior takes the short throws that the pair let fall on
-      // it, and what meets it glances on aside: of the lone throws that meet it, about half go on
-      // to strike a rival, against one in six off the same block standing square, under which the
-      // lower warrior's throws seldom reached the pair and aimed throws left it less than half its
-      // share. Larger, it shelters the lower warrior from random presses as well, and it wins far
-      // more than its share; smaller, and aimed throws beat it again.
-      return {.warriors = {{{450, 300}, {830, 290}, {640, 545}}},
-              .balls = {{270, 330}, {1010, 320}, {594, 300}, {686, 300}},
-              .blocks = {{{640, 362}, 72, 45}}};
+      // A triangle with its point up: the lone warrior stands in the middle, 100 units above the
+      // outer pair, who stand well in from the side buttons, where the buttons' faces turn back
+      // little of what they throw behind them. The lone warrior's height is touchy: 10 units
+      // higher, and random short presses let it outlast the pair; 10 lower, and aimed throws
+      // leave it well short of its share. The right warrior, whose swing turns the other
+      // way, stands 10 units further out than its mirror place. The balls hang high over the gaps
+      // between the lone warrior and the pair, their roots so far from every warrior that a ball
+      // swung any way never reaches where a mace is born. There is no block: with the balls this
+      // high, a block between the warriors sent their maces home far more often than they fell back
+      // by themselves.
+      return {.warriors = {{{445, 470}, {845, 470}, {640, 370}}},
+              .balls = {{520, 150}, {760, 150}},
+              .blocks = {}};
     case 4:
       // The outer two stand above the inner two, so that the inner ones' maces, when they fall
       // short, drop behind no one; the block between the inner two turns back only the flattest

@@ -297,7 +297,7 @@ TEST(Warriors, NoSwingingBallReachesWhereAMaceIsBorn) {
   constexpr double kMaceRadius = 21;
   constexpr double kBallRadius = 42;
   constexpr double kClear = Warrior::kReach + kMaceRadius + kBallRadius;
-  for (const int players : {2, 4, 5, 6}) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
     Match match(kWarriors, players);
     match.step();
     for (const Pendulum& pendulum : match.room().all<Pendulum>()) {
