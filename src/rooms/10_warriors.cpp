@@ -16,7 +16,6 @@ constexpr Vec2 kArrowOffset{0, -108};
 struct Square {
   Vec2 at;
   double side = Block::kSide;
-  double turn = 0;
 };
 
 struct Arena {
@@ -113,7 +112,7 @@ void lay_out(Room& room, int players) {
 
   const Arena arena = arena_for(players);
   for (const Vec2 ball : arena.balls) room.create<Pendulum>(ball - Vec2{0, Pendulum::kLength});
-  for (const Square& block : arena.blocks) room.create<Block>(block.at, block.side, block.turn);
+  for (const Square& block : arena.blocks) room.create<Block>(block.at, block.side);
   for (const Slot slot : slots_in_play(players)) {
     const Vec2 at = arena.warriors[slot];
     room.create<Platform>(at + Vec2{0, Warrior::kSoles + Platform::kSize.y / 2});

@@ -153,26 +153,6 @@ TEST(Warriors, AMaceOnABlockLastsSixFramesAndSoundsEveryFifth) {
   EXPECT_EQ(match.heard(snd_golpepelota), 2);
 }
 
-// A block stood on its corner sends a mace that drops onto it off to the side, where one standing
-// square sends it back up.
-TEST(Warriors, ABlockTurnedOntoItsCornerSendsAFallingMaceAside) {
-  for (const double turn : {0.0, 45.0}) {
-    Match match(kWarriors, 2);
-    const Vec2 at{640, 300};
-    match.room().create<Block>(at, Block::kSide, turn);
-    auto& mace = thrown_by(match, 1);
-    put(match, mace, at - Vec2{-6, 75}, {0, 8});
-    match.step(8);
-    if (turn == 0) {
-      EXPECT_LT(mace.velocity.y, 0) << "bounces back up";
-      EXPECT_LT(std::abs(mace.velocity.x), 2);
-    } else {
-      EXPECT_GT(mace.velocity.x, 3) << "glances off to the right";
-      EXPECT_GT(mace.position.x, at.x + 20);
-    }
-  }
-}
-
 TEST(Warriors, AChainStaysWholeThroughABounce) {
   Match match(kWarriors, 2);
   auto& mace = thrown_by(match, 1);

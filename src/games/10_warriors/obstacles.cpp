@@ -10,7 +10,6 @@ void Block::created() {
   sprite = small ? &spr_obst_cuad_small : &spr_obst_cuad;
   set_scale(side_ / (small ? kSmallSide : kSide));
   add_body({.kind = BodyKind::kStatic, .shape = Shape::box(side_, side_)});
-  body().set_rotation(turn_);
   collides_with<obj_padre_mazas>().then([](Mace& mace) { mace.knock_on_block(); });
 }
 

@@ -4,17 +4,15 @@
 
 namespace kandoria::warriors {
 
-// Hangs in the air, and the maces bounce off it. Rooms choose each block's side and how far it is
-// turned (clockwise, in degrees; a block turned 45 stands on a corner and sends what falls on it
-// aside); a small block has a picture of its own, so that its outline weighs as much as the large
-// one's, and each picture is scaled to fit.
+// Hangs in the air, and the maces bounce off it. Rooms choose each block's side; a small block has
+// a picture of its own, so that its outline weighs as much as the large one's, and each picture is
+// scaled to fit.
 class Block final : public Actor {
  public:
   static constexpr double kSide = 64;
   static constexpr double kSmallSide = 28;
 
-  explicit Block(double side = kSide, double turn = 0)
-      : Actor("obj_obst_cuad"), side_(side), turn_(turn) {}
+  explicit Block(double side = kSide) : Actor("obj_obst_cuad"), side_(side) {}
 
   [[nodiscard]] double side() const { return side_; }
 
@@ -22,7 +20,6 @@ class Block final : public Actor {
   void created() override;
 
   double side_;
-  double turn_;
 };
 
 // What a warrior stands on. Maces pass through it; dead bodies and pendulum balls do not.
