@@ -32,9 +32,10 @@ struct Arena {
 // throws between neighbours.
 //
 // Every warrior stands further from every other than a full-charge mace flies in its first three
-// frames, and every ball and block is clear of where a mace is born at any aim, so nothing is hit
-// by a mace it never saw fly. The balls hang higher than any platform, so a chain never passes
-// behind one however far it swings, and no chain hangs under the menu button.
+// frames, and every block, and every ball at rest or swung any way round its root, is clear of
+// where a mace is born at any aim, so nothing is hit by a mace it never saw fly. The balls hang
+// higher than any platform, so a chain never passes behind one however far it swings, and no chain
+// hangs under the menu button at rest (swinging, a chain may pass behind it for a moment).
 //
 // Every warrior's first throw goes to the right, and the swing turns one way for some slots and the
 // other way for the rest, so the rooms are not quite mirror images. A move of 20 units can change
