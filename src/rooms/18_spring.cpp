@@ -125,7 +125,8 @@ void lay_out_lanes(Room& room, int players) {
   for (const Slot slot : slots_in_play(players)) {
     const int lane = slot.index() % 2;
     const int in_lane = (players + 1 - lane) / 2;
-    const double place = slot.index() / 2 - (in_lane - 1) / 2.0;
+    const int in_row = slot.index() / 2;  // from the back of the lane's row
+    const double place = in_row - (in_lane - 1) / 2.0;
     room.create<Agent>(Vec2{kLaneStart + place * kStartSpacing, kLowerLane - lane * kLaneRise},
                        slot);
   }
