@@ -61,7 +61,8 @@ Arena arena_for(int players) {
       // between the lone warrior and the pair, their roots so far from every warrior that a ball
       // swung any way never reaches where a mace is born. There is no block: with the balls this
       // high, a block between the warriors sent their maces home far more often than they fell back
-      // by themselves.
+      // by themselves. The lone warrior is slot 3's, one of the right-hand slots: it stands in the
+      // middle, and knocked out it still flies off to the right.
       return {.warriors = {{{445, 470}, {845, 470}, {640, 370}}},
               .balls = {{520, 150}, {760, 150}},
               .blocks = {}};
