@@ -15,7 +15,6 @@ namespace {
 constexpr int kSpring = 18;
 constexpr double kStartSpacing = 18;  // between neighbours in a row of starters
 constexpr Vec2 kOverTheLava{620, 560};
-constexpr Vec2 kMarkerOffset{0, -120};  // where an agent's slot marker floats above it
 
 void drop_on(Match& match, int slot, int value) {
   const auto* platform =
@@ -171,7 +170,7 @@ TEST(Spring, NoHopFromTheUpperLaneComesUnderTheMenuButtonOrOffTheScreen) {
           for (int flight = 0; flight < 120; ++flight, match.step()) {
             const auto& now = match.player<Agent>(2);
             const Rect picture = now.sprite->bounds.moved(now.position);
-            const Rect marker = Slot{2}.sprite(kMarkers).bounds.moved(now.position + kMarkerOffset);
+            const Rect marker = now.marker_bounds();
             for (const Rect& drawn : {picture, marker}) {
               ASSERT_GT(distance(drawn, menu), radius)
                   << players << " players, from " << x << ", held " << frames_held;

@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "assets/effects.h"
 #include "games/18_spring/agent.h"
 #include "match_frame/player_button.h"
 #include "playtest/session.h"
@@ -21,7 +20,6 @@ namespace kandoria::spring {
 namespace {
 
 constexpr int kGame = 18;
-constexpr Vec2 kMarkerOffset{0, -120};  // where an agent draws its marker
 constexpr unsigned kJobs = 4;
 
 // The frames of one match in which some figure or marker lies under the menu button.
@@ -39,8 +37,7 @@ int frames_under(int players, int seed, playtest::PilotKind kind, playtest::Temp
     bool under = false;
     for (const Agent& agent : session.room().all<Agent>()) {
       const Rect picture = agent.sprite->bounds.moved(agent.position);
-      const Rect marker =
-          agent.slot().sprite(kMarkers).bounds.moved(agent.position + kMarkerOffset);
+      const Rect marker = agent.marker_bounds();
       under = under || distance(picture, menu->position) < radius ||
               distance(marker, menu->position) < radius;
     }

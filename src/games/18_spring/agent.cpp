@@ -99,6 +99,10 @@ void Agent::start_over(const ScoringSolid& lava) {
   remove();
 }
 
+Rect Agent::marker_bounds() const {
+  return slot().sprite(kMarkers).bounds.moved(position + kMarkerOffset);
+}
+
 void Agent::draw(Canvas& canvas) {
   draw_self(canvas);
   canvas.sprite(slot().sprite(kMarkers), position + kMarkerOffset);

@@ -13,6 +13,8 @@ class Agent final : public Player {
   explicit Agent(Slot slot);
 
   [[nodiscard]] bool standing() const;
+  // Where its slot's marker is drawn, floating above it.
+  [[nodiscard]] Rect marker_bounds() const;
 
  private:
   void created() override;
