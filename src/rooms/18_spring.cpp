@@ -11,7 +11,6 @@
 namespace kandoria::spring {
 namespace {
 
-constexpr Vec2 kGravity{0, 0.3};
 constexpr Vec2 kStartPlatform{105, 570};
 constexpr double kStartSpacing = 18;  // in a row; any wider, and those in front win too often
 

@@ -7,8 +7,7 @@
 namespace kandoria::spring {
 namespace {
 
-constexpr double kLongestJump = 320;  // on the level under the usual gravity, as a few tries teach
-constexpr double kUsualGravity = 0.3;
+constexpr double kLongestJump = 320;  // on the level under a one-lane course's pull, as tries teach
 constexpr double kTakeOffSlope = 2.3;
 
 // Looks at the next foothold, judges the squash for it by eye, and lets go there.
@@ -26,7 +25,7 @@ class SpringPilot final : public playtest::Pilot {
     }
     if (frames_to_look_-- > 0) return false;
     const double strength = 2 * (1 - self->scale.y);
-    const double longest = kLongestJump * kUsualGravity / room().physics().gravity.y;
+    const double longest = kLongestJump * kGravity.y / room().physics().gravity.y;
     return strength < std::min(strength_for(next_foothold(*self), longest) * misjudgement_, 0.99);
   }
 
