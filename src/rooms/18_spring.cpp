@@ -11,56 +11,16 @@
 namespace kandoria::spring {
 namespace {
 
-constexpr Vec2 kStartPlatform{105, 570};
 constexpr double kStartSpacing = 18;  // in a row; any wider, and those in front win too often
 
-// Two starters need not share the rock: the second waits on a pad high above it, so high that even
-// a full squash from the rock passes under it. A jump's time, squash and flight, hardly depends on
-// the height it starts from, so the pad stands where the first pad takes as long to reach as from
-// the rock: a little further on.
-constexpr Vec2 kLowerStart{176, kStartPlatform.y};
-constexpr Vec2 kUpperStart{206, 300};
-
-constexpr Vec2 kFirstPad{340, 530};
-
-// Three starters stand one above another: the first on the rock, the others on pads of their own.
-// The first pad is a little further on, so that it takes each of them as long to reach (a higher
-// start is a little slower, so it stands a little further right). Every jump from a start passes
-// under the pads above it, since each agent stands on the right end of its pad and jumps rightward,
-// while the pad reaches back to the left.
-constexpr Vec2 kColumnFirstPad{354, 530};
-constexpr std::array<Vec2, 3> kColumn{{{140, 570}, {158, 360}, {186, 134}}};
-constexpr Vec2 kUnderColumnStart{-22, 0};
-
-struct Pad {
-  Vec2 top;
-  int value;
-};
-
-// Each gap is wide enough to be cleared even from the very edge of the platform before it, and no
-// agent reaches the door by squashing fully every time.
-constexpr std::array<Pad, 5> kPads{{
-    {kFirstPad, 1},
-    {{470, 470}, 1},
-    {{700, 470}, 2},
-    {{840, 400}, 2},
-    {{940, 430}, 3},
-}};
-
-// The door stands against the cliff, so that a jump which clears it drops back onto it.
-constexpr Vec2 kLedge{1120, 360};
-constexpr Vec2 kDoor{1136, kLedge.y};
-constexpr Vec2 kCliff{1230, 360};
-
-// Four to six starters run in two lanes, the upper one the lower one moved straight up, so that
-// each starter is as far from the door as its like in the other lane. Each lane is a row of ledges
-// at one height with a pool of lava between each two, which takes whoever drops short back to the
-// start, in either lane alike. The lanes' gravity is stronger, so that every hop is 0.8 as high, as
-// long and as quick as on the course for fewer. The lanes are far enough apart that the lower
-// lane's hops stay below the upper lane's ledges and pools, and the upper lane low enough that its
-// hops stay on the screen and below the menu button: the strongest lifts the top of a figure's
-// rising picture 259 above its ledge and its marker 275, which leaves about 20 to spare each way.
-constexpr Vec2 kLaneGravity{0, 0.375};
+// The starters run in two lanes, the upper one the lower one moved straight up, so that each
+// starter is as far from the door as its like in the other lane, and no lane holds more than three.
+// Each lane is a row of ledges at one height with a pool of lava between each two, which takes
+// whoever drops short back to the start, in either lane alike. The lanes are far enough apart that
+// the lower lane's hops stay below the upper lane's ledges and pools, and the upper lane low enough
+// that its hops stay on the screen and below the menu button: under the cave's pull the strongest
+// lifts the top of a figure's rising picture 259 above its ledge and its marker 275, which leaves
+// about 20 to spare each way.
 constexpr double kLowerLane = 640;  // as low as keeps the starters clear of button 1
 constexpr double kLaneRise = 280;
 constexpr double kLaneStart = 176;  // the middle of a lane's starting row
@@ -96,10 +56,14 @@ void place_solid(Room& room, TypeName type, const Sprite& picture, Vec2 at) {
   wall.depth = layer::kScenery;
 }
 
-void lay_out_lanes(Room& room, int players) {
+}  // namespace
+
+void lay_out(Room& room, int players) {
+  room.physics().gravity = kGravity;
+  room.backgrounds.push_back({&spr_fondo_spring});
   std::vector<Rect> pools;
   const Vec2 lava_place{kScreen.left, kScreen.bottom + kLakeSinks};
-  room.create<ExitDoor>(kLaneDoor, spr_puerta_exit_alta);
+  room.create<ExitDoor>(kLaneDoor);
   for (const double lane : {kLowerLane, kLowerLane - kLaneRise}) {
     room.create<Platform>(Vec2{(kStartLedge.left + kStartLedge.right) / 2, lane},
                           spr_cornisa_salida, 0);
@@ -128,44 +92,6 @@ void lay_out_lanes(Room& room, int players) {
     const double place = in_row - (in_lane - 1) / 2.0;
     room.create<Agent>(Vec2{kLaneStart + place * kStartSpacing, kLowerLane - lane * kLaneRise},
                        slot);
-  }
-}
-
-}  // namespace
-
-void lay_out(Room& room, int players) {
-  room.physics().gravity = players >= 4 ? kLaneGravity : kGravity;
-  if (players >= 4) {
-    room.backgrounds.push_back({&spr_fondo_spring_carriles});
-    lay_out_lanes(room, players);
-    return;
-  }
-  room.backgrounds.push_back({&spr_fondo_spring});
-
-  room.create<Platform>(kStartPlatform, spr_plataforma_salida, 0);
-  for (const Pad& pad : kPads) {
-    const Vec2 top = players == 3 && pad.top == kFirstPad ? kColumnFirstPad : pad.top;
-    room.create<Platform>(top, spr_plataforma_agente, pad.value);
-  }
-  room.create<ExitDoor>(kDoor);
-  place_solid(room, "obj_solido", spr_repisa_exit, kLedge);
-  place_solid(room, "obj_pared", spr_pared, kCliff);
-  room.create<Lava>({kScreen.left, kScreen.bottom});
-
-  if (players == 2) {
-    room.create<Platform>(kUpperStart, spr_plataforma_agente, 0);
-    room.create<Agent>(kLowerStart, Slot{1});
-    room.create<Agent>(kUpperStart, Slot{2});
-    return;
-  }
-  if (players == 3) {
-    for (const Slot slot : slots_in_play(players)) {
-      const Vec2 start = kColumn[slot.index()];
-      if (start.y < kStartPlatform.y) {
-        room.create<Platform>(start + kUnderColumnStart, spr_plataforma_agente, 0);
-      }
-      room.create<Agent>(start, slot);
-    }
   }
 }
 

@@ -1,7 +1,6 @@
 #include "assets/18_spring.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "assets/effects.h"
 #include "effects/particles.h"
@@ -13,8 +12,8 @@ namespace kandoria::spring {
 namespace {
 
 constexpr int kSpring = 18;
-constexpr double kStartSpacing = 18;  // between neighbours in a row of starters
-constexpr Vec2 kOverTheLava{620, 560};
+constexpr double kStartSpacing = 18;    // between neighbours in a row of starters
+constexpr Vec2 kOverTheLava{280, 600};  // the first pool of the lower lane
 
 void drop_on(Match& match, int slot, int value) {
   const auto* platform =
@@ -42,60 +41,6 @@ int frames_to_the_course(int players, int slot, Vec2 moved = {}) {
   return fewest;
 }
 
-// Whether some squash from the slot's start runs into another start's pad with its head or its
-// front, rather than passing under or over it.
-bool some_jump_meets_another_start(int players, int slot) {
-  for (int frames_held = 1; frames_held <= 50; ++frames_held) {
-    Match match(kSpring, players);
-    const auto& start = match.player<Agent>(slot);
-    const auto id = start.id();
-    std::vector<Rect> other_starts;
-    for (const Platform& platform : match.room().all<Platform>()) {
-      const Rect pad = platform.bounds();
-      if (platform.puntaje == 0 && !pad.overlaps(start.bounds().moved({0, 4}))) {
-        other_starts.push_back(pad);
-      }
-    }
-    match.hold(slot, frames_held);
-    for (int flight = 0; flight < 60; ++flight, match.step()) {
-      const auto& agent = match.player<Agent>(slot);
-      if (agent.id() != id) break;  // the lava took it
-      const Rect body = agent.bounds();
-      for (const Rect& pad : other_starts) {
-        if (pad.overlaps(body.grown(1)) &&
-            (body.top >= pad.bottom - 2 ||
-             (body.right <= pad.left + 2 && body.bottom > pad.top + 1))) {
-          return true;
-        }
-      }
-    }
-  }
-  return false;
-}
-
-TEST(Spring, StartersStandApartEquallyFarFromTheCourseAndClearOfEachOther) {
-  for (const int players : {2, 3}) {
-    Match match(kSpring, players);
-    for (int slot = 1; slot <= players; ++slot) {
-      const auto& agent = match.player<Agent>(slot);
-      for (int other = slot + 1; other <= players; ++other) {
-        const auto& them = match.player<Agent>(other);
-        EXPECT_FALSE(agent.sprite->bounds.moved(agent.position)
-                         .overlaps(them.sprite->bounds.moved(them.position)))
-            << players << " players, slots " << slot << " and " << other;
-      }
-      EXPECT_FALSE(some_jump_meets_another_start(players, slot))
-          << players << " players, slot " << slot;
-    }
-    const int first_time = frames_to_the_course(players, 1);
-    EXPECT_LT(first_time, 1000);
-    for (int slot = 2; slot <= players; ++slot) {
-      EXPECT_NEAR(frames_to_the_course(players, slot), first_time, 2)
-          << players << " players, slot " << slot;
-    }
-  }
-}
-
 // The highest that the top of the slot's agent gets, over every squash from its start, until it
 // stands again or the lava takes it.
 double highest_reach(int players, int slot) {
@@ -113,12 +58,12 @@ double highest_reach(int players, int slot) {
   return highest;
 }
 
-// From four players on, the starters run in two lanes, odd slots below and even ones above, each
-// lane a row like the others. The upper lane is the lower one moved straight up: an agent of the
-// upper lane moved down to the lower one is as far from the course there. No hop from the lower
-// lane reaches the upper one, whose pools are no deeper than its ledges.
+// The starters run in two lanes, odd slots below and even ones above, each lane a row of at most
+// three. The upper lane is the lower one moved straight up: an agent of the upper lane moved down
+// to the lower one is as far from the course there. No hop from the lower lane reaches the upper
+// one, whose pools are no deeper than its ledges.
 TEST(Spring, TwoLanesAreCopiesOfEachOtherThatNoHopFromBelowReaches) {
-  for (const int players : {4, 5, 6}) {
+  for (const int players : {2, 3, 4, 5, 6}) {
     Match match(kSpring, players);
     const double lower = match.player<Agent>(1).position.y;
     const double upper = match.player<Agent>(2).position.y;
@@ -150,7 +95,7 @@ TEST(Spring, TwoLanesAreCopiesOfEachOtherThatNoHopFromBelowReaches) {
 // The upper lane stands low enough that a strong hop from anywhere on any of its ledges keeps the
 // figure's picture and its marker on the screen and clear of the half transparent menu button.
 TEST(Spring, NoHopFromTheUpperLaneComesUnderTheMenuButtonOrOffTheScreen) {
-  for (const int players : {4, 5, 6}) {
+  for (const int players : {2, 3, 4, 5, 6}) {
     Match course(kSpring, players);
     course.step();
     const auto& menu_button = course.newest<InGameMenuButton>();
@@ -277,12 +222,19 @@ TEST(Spring, FromTheVeryEdgeOfEachPlatformSomeSquashLeadsOn) {
 }
 
 TEST(Spring, SquashingFullyEveryTimeWinsFromNoStart) {
-  for (const int players : {4, 5, 6}) {
-    Match match(kSpring, players);
-    for (int jump = 0; jump < 8; ++jump) {
-      for (int slot = 1; slot <= players; ++slot) match.hold(slot, 50);
+  for (const int players : {2, 3, 4, 5, 6}) {
+    for (int slot = 1; slot <= players; ++slot) {
+      Match match(kSpring, players);
+      for (int jump = 0; jump < 8; ++jump) {
+        ASSERT_TRUE(match.step_until([&] {
+          const auto& agent = match.player<Agent>(slot);
+          return agent.standing() && agent.speed() == 0;
+        })) << players << " players, slot " << slot << ", jump " << jump;
+        match.hold(slot, 50);
+      }
+      match.step(150);
+      EXPECT_EQ(match.winner(), 0) << players << " players, slot " << slot;
     }
-    EXPECT_EQ(match.winner(), 0);
   }
 }
 

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   }
   std::vector<int> rooms;
   for (; arg < argc; ++arg) rooms.push_back(std::atoi(argv[arg]));
-  if (rooms.empty()) rooms = {4, 5, 6};
+  if (rooms.empty()) rooms = {2, 3, 4, 5, 6};
   for (const int players : rooms) {
     std::vector<int> frames(seeds);
     std::atomic<int> next = 0;

@@ -103,7 +103,7 @@ void rearrange(Room& room, int players) {
     const Vec2 to{std::stod(item.substr(colon + 1, comma - colon - 1)),
                   std::stod(item.substr(comma + 1))};
     if (what.starts_with('+')) {
-      room.create<Platform>(to, spr_plataforma_agente, std::stoi(what.substr(1)));
+      room.create<Platform>(to, spr_roca_agente, std::stoi(what.substr(1)));
     } else if (what == "p" || what == "q") {
       int skip = what == "q" ? 1 : 0;
       Platform* pad =

@@ -17,10 +17,8 @@ void Platform::created() {
       {.kind = BodyKind::kStatic, .shape = Shape::box(*sprite->box), .friction = kGrip.friction});
 }
 
-ExitDoor::ExitDoor() : ExitDoor(spr_puerta_exit) {}
-
-ExitDoor::ExitDoor(const Sprite& picture) : Actor("obj_puerta_exit") {
-  sprite = &picture;
+ExitDoor::ExitDoor() : Actor("obj_puerta_exit") {
+  sprite = &spr_puerta_exit;
   depth = layer::kScenery;
 }
 

@@ -8,8 +8,9 @@ namespace kandoria::spring {
 // Enough for an agent to stop where it lands.
 inline constexpr Surface kGrip{.friction = 1};
 
-// The pull of a course of one lane. The rooms of two lanes pull harder, so that every hop is lower.
-inline constexpr Vec2 kGravity{0, 0.3};
+// The cave's pull: strong enough that a strong hop from the upper of its two lanes keeps a figure
+// on the screen.
+inline constexpr Vec2 kGravity{0, 0.375};
 
 // Gives its value to the agents that touch it. Its position is the middle of its top.
 class Platform final : public Actor {
@@ -25,7 +26,6 @@ class Platform final : public Actor {
 class ExitDoor final : public Actor {
  public:
   ExitDoor();
-  explicit ExitDoor(const Sprite& picture);
 
   const int puntaje = 5;
 };

@@ -7,7 +7,7 @@
 namespace kandoria::spring {
 namespace {
 
-constexpr double kLongestJump = 320;  // on the level under a one-lane course's pull, as tries teach
+constexpr double kLongestJump = 256;  // on the level, as tries teach
 constexpr double kTakeOffSlope = 2.3;
 
 // Looks at the next foothold, judges the squash for it by eye, and lets go there.
@@ -25,8 +25,7 @@ class SpringPilot final : public playtest::Pilot {
     }
     if (frames_to_look_-- > 0) return false;
     const double strength = 2 * (1 - self->scale.y);
-    const double longest = kLongestJump * kGravity.y / room().physics().gravity.y;
-    return strength < std::min(strength_for(next_foothold(*self), longest) * misjudgement_, 0.99);
+    return strength < std::min(strength_for(next_foothold(*self)) * misjudgement_, 0.99);
   }
 
   [[nodiscard]] Vec2 next_foothold(const Agent& self) const {
@@ -43,9 +42,9 @@ class SpringPilot final : public playtest::Pilot {
   }
 
   // From 0 to 1. A rise asks for as much as a longer jump on the level.
-  static double strength_for(Vec2 way, double longest) {
+  static double strength_for(Vec2 way) {
     const double level_share = std::max(1 + way.y / (kTakeOffSlope * way.x), 0.1);
-    return std::sqrt(way.x / level_share / longest);
+    return std::sqrt(way.x / level_share / kLongestJump);
   }
 
   int frames_to_look_ = 0;
