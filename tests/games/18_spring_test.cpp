@@ -229,7 +229,8 @@ TEST(Spring, SquashingFullyEveryTimeWinsFromNoStart) {
         ASSERT_TRUE(match.step_until([&] {
           const auto& agent = match.player<Agent>(slot);
           return agent.standing() && agent.speed() == 0;
-        })) << players << " players, slot " << slot << ", jump " << jump;
+        })) << players
+            << " players, slot " << slot << ", jump " << jump;
         match.hold(slot, 50);
       }
       match.step(150);
