@@ -225,12 +225,12 @@ TEST(Spring, SquashingFullyEveryTimeWinsFromNoStart) {
   for (const int players : {2, 3, 4, 5, 6}) {
     for (int slot = 1; slot <= players; ++slot) {
       Match match(kSpring, players);
+      const auto standing_still = [&] {
+        const auto& agent = match.player<Agent>(slot);  // the lava makes it anew
+        return agent.standing() && agent.speed() == 0;
+      };
       for (int jump = 0; jump < 8; ++jump) {
-        ASSERT_TRUE(match.step_until([&] {
-          const auto& agent = match.player<Agent>(slot);
-          return agent.standing() && agent.speed() == 0;
-        })) << players
-            << " players, slot " << slot << ", jump " << jump;
+        ASSERT_TRUE(match.step_until(standing_still)) << players << " players, slot " << slot;
         match.hold(slot, 50);
       }
       match.step(150);
