@@ -52,19 +52,20 @@ Arena arena_for(int players) {
               .balls = {{594, 300}, {686, 300}},
               .blocks = {{{640, 630}}, {{330, 170}}, {{950, 170}}}};
     case 3:
-      // A triangle with its point up: the lone warrior stands in the middle, 100 units above the
-      // outer pair, who stand well in from the side buttons, where the buttons' faces turn back
-      // little of what they throw behind them. The lone warrior's height is touchy: 10 units
-      // higher, and random short presses let it outlast the pair; 10 lower, and aimed throws
-      // leave it well short of its share. The right warrior, whose swing turns the other
-      // way, stands 10 units further out than its mirror place. The balls hang high over the gaps
-      // between the lone warrior and the pair, their roots so far from every warrior that a ball
-      // swung any way never reaches where a mace is born. There is no block: with the balls this
-      // high, a block between the warriors sent their maces home far more often than they fell back
-      // by themselves. The lone warrior is slot 3's, one of the right-hand slots: it stands in the
-      // middle, and knocked out it still flies off to the right.
-      return {.warriors = {{{445, 470}, {845, 470}, {640, 370}}},
-              .balls = {{520, 150}, {760, 150}},
+      // A triangle with its point up: the lone warrior stands in the middle, 115 units above the
+      // left warrior and 105 above the right one, who stand well in from the side buttons, where
+      // the buttons' faces turn back little of what they throw behind them. The lone warrior's
+      // height is touchy: a few units lower, and aimed throws leave it well short of its share.
+      // The right warrior, whose swing turns the other way and on whom the first maces of both
+      // others fall, stands 10 units higher than its mirror place. With the pair this far below
+      // the lone warrior and the balls hanging low over the gaps between them, aimed throws find
+      // their marks more slowly, so that a match lasts a while; the balls' roots are so far from
+      // every warrior that a ball swung any way never reaches where a mace is born. There is no
+      // block: a block between the warriors sent their maces home far more often than they fell
+      // back by themselves. The lone warrior is slot 3's, one of the right-hand slots: it stands
+      // in the middle, and knocked out it still flies off to the right.
+      return {.warriors = {{{440, 490}, {840, 480}, {640, 375}}},
+              .balls = {{570, 190}, {720, 190}},
               .blocks = {}};
     case 4:
       // The outer two stand above the inner two, so that the inner ones' maces, when they fall

@@ -81,6 +81,21 @@ TEST(SeatBlindFairness, WarriorsWhoPressAtRandomEachWinTheirShare) {
   }
 }
 
+// Three warriors who aim once ended most matches in well under eight seconds, and the lone warrior
+// in the middle, only 100 units above the pair, won about two thirds of its share. With the pair
+// lower and the balls lower and further in, a match of warriors who aim lasts about eight seconds
+// at the median, and every seat keeps its share.
+TEST(MatchLength, ThreeWarriorsWhoAimPlayForAboutEightSecondsEachWinningTheirShare) {
+  constexpr int kSeeds = 1000;
+  constexpr int kNearlyEightSeconds = 470;
+  const json room = swept({.game_number = 10, .players = 3, .seeds = kSeeds});
+  ASSERT_FALSE(room.is_null());
+  EXPECT_EQ(room["finished"].get<int>(), kSeeds);
+  EXPECT_GE(room["median_frames"].get<int>(), kNearlyEightSeconds);
+  EXPECT_GE(shares_of(room).weakest, 0.75) << room["wins"];
+  EXPECT_LE(shares_of(room).strongest, 1.25) << room["wins"];
+}
+
 // Short taps seldom hold a tank's button for the thirty frames that fire a shell, so a match of
 // tappers is long, and anything that swallows shells where the tanks roam can stop it ending: a
 // bush in each corner of four once left a match in five without a winner after ten minutes.
