@@ -25,12 +25,14 @@
 // shows an archer who stands in the line of the shots meant for another.
 //
 //   archers-exposure PLAYERS [MATCHES]  reads glades from the standard input, one a line:
-//     room                            the room as it is laid out
-//     X1 Y1 ... Xn Yn [leaf X Y]... [post X Y W H]...
+//     room [gravity G]                the room as it is laid out
+//     X1 Y1 ... Xn Yn [leaf X Y]... [post X Y W H]... [gravity G]
 //                                     the archers of slots 1 to n stood there, each on its
 //                                     toadstool, and the room's leaves taken down, or hung at
 //                                     each (X, Y); a post is a solid box W by H around (X, Y),
 //                                     of any shape a piece of cover might take
+//                                     and either way, the glade's own pull downwards replaced by
+//                                     G units a frame, gained each frame
 // and writes one JSON line for each.
 
 #include <algorithm>
@@ -82,6 +84,7 @@ struct Glade {
   bool move_leaves = false;
   std::vector<Vec2> leaves;
   std::vector<Rect> posts;
+  std::optional<double> gravity;  // the room's own, unless given
 };
 
 struct Landing {
@@ -125,6 +128,7 @@ void set_up(playtest::Session& session, const Glade& glade) {
       post.sprite = &spr_hojita;
     }
   }
+  if (glade.gravity) room.physics().gravity = {0, *glade.gravity};
   session.step();
 }
 
@@ -517,16 +521,26 @@ nlohmann::json measure(int players, const Glade& glade, int matches) {
 
 std::optional<Glade> parse(const std::string& line, int players) {
   Glade glade;
-  if (line == "room") return glade;
   std::istringstream words(line);
-  for (int i = 0; i < players; ++i) {
-    Vec2 at;
-    if (!(words >> at.x >> at.y)) return std::nullopt;
-    glade.places.push_back(at);
+  if (line.starts_with("room")) {
+    words.ignore(4);
+  } else {
+    for (int i = 0; i < players; ++i) {
+      Vec2 at;
+      if (!(words >> at.x >> at.y)) return std::nullopt;
+      glade.places.push_back(at);
+    }
+    glade.move_leaves = true;
   }
-  glade.move_leaves = true;
   for (std::string word; words >> word;) {
     Vec2 at;
+    if (word == "gravity") {
+      double pull = 0;
+      if (!(words >> pull) || pull <= 0) return std::nullopt;
+      glade.gravity = pull;
+      continue;
+    }
+    if (glade.places.empty()) return std::nullopt;  // the room's own cover stays as it is
     if (word == "post") {
       Vec2 size;
       if (!(words >> at.x >> at.y >> size.x >> size.y)) return std::nullopt;
