@@ -92,17 +92,28 @@ Arena arena_for(int players) {
       // drift. A block over each lower warrior takes that rain, and a small one up and inward of
       // each outer warrior takes the short throws that the upper warrior beside it lets fall
       // there; it is small enough that the straight line between the two passes under it, so the
-      // flattest aimed throws either way still do. The left outer warrior, whose swing turns up
-      // first, stands a little nearer its wall than its mirror place: thirty units further in,
-      // and the button beside it turns its own maces home more than three times as often. Each
-      // ball hangs up and inward of the upper warrior beside it, its root far enough from that
-      // warrior that the ball, swung any way, never reaches where its mace is born, even with its
-      // chain stretched by a blow, which adds up to ten. Hung further in, the balls left the right
-      // upper warrior far behind when every hold is long.
+      // flattest aimed throws either way still do. Each ball hangs up and inward of the upper
+      // warrior beside it, its root far enough from that warrior that the ball, swung any way,
+      // never reaches where its mace is born, even with its chain stretched by a blow, which adds
+      // up to ten. Hung further in, the balls left the right upper warrior far behind when every
+      // hold is long.
+      //
+      // A full first throw goes straight to the right: the left lower warrior's strikes the right
+      // lower one, the right lower one's glances off the corner button onto the right outer one,
+      // and the upper pair's strike each other or come home. The left outer warrior stands low
+      // enough that its own full first throw passes under the block over the left lower warrior
+      // and strikes it: 40 units higher, it came home off that block, and the left lower warrior,
+      // the only one that no full first throw struck, won far more than its share when every hold
+      // is long. The left outer warrior is thus the one that none strikes, but beside the buttons
+      // that send its maces home that only brings it up to its share. Standing lower, it takes
+      // more of its neighbours' rain, so its cap hangs a little lower than the right one. The
+      // right outer warrior stands 32 units higher than the left one: 8 higher still, and it won
+      // too many matches of short and long holds mixed; 12 lower, and too few of those in which
+      // every hold is long.
       return {
-          .warriors = {{{521, 574}, {759, 574}, {832, 268}, {448, 268}, {193, 430}, {1071, 430}}},
+          .warriors = {{{521, 574}, {759, 574}, {832, 268}, {448, 268}, {193, 470}, {1071, 438}}},
           .balls = {{522, 123}, {758, 123}},
-          .blocks = {{{517, 444}, 52}, {{763, 444}, 52}, {{291, 309}, 28}, {{989, 309}, 28}}};
+          .blocks = {{{517, 444}, 52}, {{763, 444}, 52}, {{291, 320}, 28}, {{989, 309}, 28}}};
   }
 }
 

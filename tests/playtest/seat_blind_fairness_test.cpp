@@ -96,6 +96,20 @@ TEST(MatchLength, ThreeWarriorsWhoAimPlayForAboutEightSecondsEachWinningTheirSha
   EXPECT_LE(shares_of(room).strongest, 1.25) << room["wins"];
 }
 
+// Of six, every full first throw flies straight to the right. When the left outer warrior's came
+// home off the block over the left lower warrior, the left lower one was the only warrior whom no
+// full first throw struck, and with every hold long it won 1.7 times its share.
+TEST(SeatBlindFairness, NoneOfSixWarriorsWhoHoldLongAtRandomWinsFarMoreThanItsShare) {
+  constexpr int kSeeds = 600;
+  const json room = swept({.game_number = 10,
+                           .players = 6,
+                           .seeds = kSeeds,
+                           .pilot = PilotKind::kBlind,
+                           .temper = Temper::kLong});
+  ASSERT_FALSE(room.is_null());
+  EXPECT_LE(shares_of(room).strongest, 1.5) << room["wins"];
+}
+
 // Short taps seldom hold a tank's button for the thirty frames that fire a shell, so a match of
 // tappers is long, and anything that swallows shells where the tanks roam can stop it ending: a
 // bush in each corner of four once left a match in five without a winner after ten minutes.
