@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include "assets/22_vaqueros.h"
 #include "assets/effects.h"
@@ -408,7 +409,8 @@ TEST(Cowboys, ACactusWobblesInPlaceAndBreaksAtTheThirdHit) {
   EmptyStreet match(2);
   const Ref cactus = match.room().create<Cactus>(kCentre);
   for (int hit = 1; hit < 3; ++hit) {
-    const Ref bullet = match.shoot(kCentre - Vec2{60, -20}, {12, 0});
+    // Level with its root, on the face above its side point.
+    const Ref bullet = match.shoot(kCentre - Vec2{60, 0}, {12, 0});
     ASSERT_TRUE(match.step_until([&] { return abs(cactus->angle) > 8_deg; }, 20));
     bullet->remove();
     match.step(60);
@@ -431,6 +433,47 @@ TEST(Cowboys, TheSpawnerKeepsEightObstacles) {
   EXPECT_LE(match.count<Obstacle>(), 1);
   match.step(900);
   EXPECT_EQ(match.count<Obstacle>(), 8);
+}
+
+// A straight shot from the top or the bottom of the street that meets a cactus, wherever the cactus
+// stands across its line and however deep in the obstacles' ground, glances off one of its faces
+// and does not come back, within 20 frames, to the stretch that its shooter can walk in that time.
+// Only a shot that meets the very point of the cactus, less than the bullet's radius times sin 45
+// degrees off dead on, may be thrown back along its own line.
+TEST(Cowboys, AStraightShotGlancesOffACactusRatherThanBackAtItsShooter) {
+  constexpr Rect kArea = ObstacleSpawner::kArea;
+  constexpr int kSoon = 20;
+  constexpr double kOnThePoint = 6 * std::numbers::sqrt2 / 2;
+  for (const auto& [players, slot] : {std::pair{4, 3}, {4, 4}, {6, 3}, {6, 4}, {6, 5}, {6, 6}}) {
+    for (const double depth : {0, 30, 60, 90}) {
+      for (double aside = -28; aside <= 28; aside += 1) {
+        if (std::abs(aside) < kOnThePoint) continue;
+        EmptyStreet match(players);
+        Cowboy& gunman = match.player<Cowboy>(slot);
+        const bool downwards = Bullet::line_of_fire(Slot{slot}).y > 0;
+        match.step(60);
+        const double x = std::clamp(gunman.muzzle().x, kArea.left + 28, kArea.right - 28);
+        match.room().create<Cactus>(
+            Vec2{x + aside, downwards ? kArea.top + depth : kArea.bottom - depth});
+        match.step(10);  // full grown
+        gunman.position.x += x - gunman.muzzle().x;
+        const Rect at = gunman.bounds();
+        const Rect home{at.left - kSoon * 4, at.top, at.right + kSoon * 4, at.bottom};
+        match.tap(slot);
+        Bullet* const fired = match.room().oldest<Bullet>();
+        // Gone at once, the shot went straight back into him.
+        bool back = fired == nullptr || match.score(slot) < 0;
+        const Ref<Bullet> shot = fired != nullptr ? Ref<Bullet>(*fired) : Ref<Bullet>();
+        for (Cowboy& cowboy : match.room().all<Cowboy>()) cowboy.remove();
+        for (int frame = 0; frame < kSoon && shot && !back; ++frame) {
+          match.step();
+          back = shot && shot->bounds().overlaps(home);
+        }
+        EXPECT_FALSE(back) << players << " players, slot " << slot << ", cactus " << depth
+                           << " deep and " << aside << " aside";
+      }
+    }
+  }
 }
 
 }  // namespace

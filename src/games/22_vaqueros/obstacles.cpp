@@ -17,11 +17,19 @@ constexpr double kCactusAnimationSpeed = 0.4;
 constexpr double kCactusGrowth = 0.1;
 constexpr double kWobbleFrequency = 2;
 constexpr double kWobbleDamping = 0.7;
-// A round cactus that hangs a little below the root it is welded at: wherever the spawner roots it,
-// it stays clear of the points where the cowboys at the top and the bottom of the street fire.
-constexpr double kCactusRadius = 21;
+// A ribbed cactus with four straight faces, pointed at the top, the bottom and both sides, that
+// hangs a little below the root it is welded at. A straight shot meets one of its faces at 45
+// degrees and glances off across the street rather than back along its own line. Its points reach
+// no further than a round cactus of the same width would, so wherever the spawner roots it, it
+// stays clear of the points where the cowboys at the top and the bottom of the street fire.
+constexpr double kCactusReach = 21;
 constexpr Vec2 kCactusCentre{0, 8};
-// Heavy enough to throw a bullet back, while a hit near its top still bends it visibly.
+Shape cactus_shape() {
+  return Shape::polygon(
+      {kCactusCentre + Vec2{0, -kCactusReach}, kCactusCentre + Vec2{kCactusReach, 0},
+       kCactusCentre + Vec2{0, kCactusReach}, kCactusCentre + Vec2{-kCactusReach, 0}});
+}
+// Heavy enough to turn a bullet aside, while a hit near its top still bends it visibly.
 constexpr double kCactusMass = 400;
 constexpr double kCactusInertia = 120'000;
 
@@ -50,9 +58,7 @@ void Cactus::created() {
   sprite = &spr_cactusj6;
   animation_speed = kCactusAnimationSpeed;
   set_scale(kCactusGrowth);
-  add_body({.shape = Shape::circle(kCactusRadius, kCactusCentre),
-            .mass = kCactusMass,
-            .inertia = kCactusInertia});
+  add_body({.shape = cactus_shape(), .mass = kCactusMass, .inertia = kCactusInertia});
   collides_with<Bullet>().then([this] { ++choques; });
   room().physics().join(
       create<CactusAnchor>(position), *this,

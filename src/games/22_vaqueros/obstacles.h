@@ -24,7 +24,7 @@ class Stone final : public Obstacle {
   void split(Bullet& bullet);
 };
 
-// Throws bullets back and wobbles, until the third one breaks it.
+// Turns bullets aside and wobbles, until the third one breaks it.
 class Cactus final : public Obstacle {
  public:
   Cactus() : Obstacle("obj_cactusj6") {}
