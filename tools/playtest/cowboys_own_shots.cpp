@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -128,11 +129,7 @@ void play(int players, int seed, playtest::PilotKind kind, playtest::Temper temp
   }
 }
 
-}  // namespace
-}  // namespace kandoria::vaqueros
-
-int main(int argc, char** argv) {
-  using namespace kandoria;
+int run(int argc, char** argv) {
   if (argc < 4) {
     std::fprintf(stderr,
                  "cowboys-own-shots PLAYERS SEEDS FIRST_SEED [game|taps|holds|long] [JOBS]\n");
@@ -149,13 +146,13 @@ int main(int argc, char** argv) {
   if (pilot == "taps") temper = playtest::Temper::kTaps;
   if (pilot == "long") temper = playtest::Temper::kLong;
 
-  std::vector<PerSlot<vaqueros::Tally>> per_job(jobs);
+  std::vector<PerSlot<Tally>> per_job(jobs);
   std::atomic<int> next = 0;
   std::vector<std::thread> workers(jobs);
   for (int job = 0; job < jobs; ++job) {
     workers[job] = std::thread([&, job] {
       for (int i = next++; i < seeds; i = next++) {
-        vaqueros::play(players, first + i, kind, temper, per_job[job]);
+        play(players, first + i, kind, temper, per_job[job]);
       }
     });
   }
@@ -163,14 +160,14 @@ int main(int argc, char** argv) {
 
   nlohmann::json seats = nlohmann::json::array();
   for (const Slot slot : slots_in_play(players)) {
-    vaqueros::Tally sum;
+    Tally sum;
     for (const auto& tallies : per_job) {
       sum.self += tallies[slot].self;
       sum.split += tallies[slot].split;
       sum.fired += tallies[slot].fired;
       sum.fired_soon += tallies[slot].fired_soon;
       sum.fired_soon_off_cactus += tallies[slot].fired_soon_off_cactus;
-      for (int bin = 0; bin < vaqueros::kDepthBins; ++bin) {
+      for (int bin = 0; bin < kDepthBins; ++bin) {
         sum.depths[bin] += tallies[slot].depths[bin];
       }
     }
@@ -186,4 +183,16 @@ int main(int argc, char** argv) {
   const nlohmann::json line{{"players", players}, {"pilot", pilot}, {"seats", seats}};
   std::printf("%s\n", line.dump().c_str());
   return 0;
+}
+
+}  // namespace
+}  // namespace kandoria::vaqueros
+
+int main(int argc, char** argv) {
+  try {
+    return kandoria::vaqueros::run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "cowboys-own-shots: %s\n", error.what());
+    return 1;
+  }
 }
