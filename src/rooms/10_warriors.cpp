@@ -35,7 +35,8 @@ struct Arena {
 // frames, and every block, and every ball at rest or swung any way round its root, is clear of
 // where a mace is born at any aim, so nothing is hit by a mace it never saw fly. The balls hang
 // higher than any platform, so a chain never passes behind one however far it swings, and no chain
-// hangs under the menu button at rest (swinging, a chain may pass behind it for a moment).
+// hangs under the menu button at rest; a swinging chain may pass behind the half transparent
+// button, in some rooms for a good part of a match once the balls have been struck hard.
 //
 // Every warrior's first throw goes to the right, and the swing turns one way for some slots and the
 // other way for the rest, so the rooms are not quite mirror images. A move of 20 units can change

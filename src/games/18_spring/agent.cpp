@@ -18,7 +18,7 @@ constexpr Vec2 kMarkerOffset{0, -120};
 constexpr double kIdleAnimation = 0.2;
 constexpr int kCrowdDepth = 180;  // of a relaxed agent, just in front of the scenery
 
-// The strongest jump is 180 units high and 320 long.
+// Under the cave's pull the strongest jump lifts an agent about 143 units and carries it about 250.
 constexpr double kMass = 0.038;
 
 struct AgentSlot {
