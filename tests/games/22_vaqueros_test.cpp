@@ -443,7 +443,7 @@ TEST(Cowboys, TheSpawnerKeepsEightObstacles) {
 TEST(Cowboys, AStraightShotGlancesOffACactusRatherThanBackAtItsShooter) {
   constexpr Rect kArea = ObstacleSpawner::kArea;
   constexpr int kSoon = 20;
-  constexpr double kOnThePoint = 6 * std::numbers::sqrt2 / 2;
+  constexpr double kOnThePoint = Bullet::kRadius * std::numbers::sqrt2 / 2;
   for (const auto& [players, slot] : {std::pair{4, 3}, {4, 4}, {6, 3}, {6, 4}, {6, 5}, {6, 6}}) {
     for (const double depth : {0, 30, 60, 90}) {
       for (double aside = -28; aside <= 28; aside += 1) {

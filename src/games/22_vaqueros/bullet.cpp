@@ -10,7 +10,6 @@
 namespace kandoria::vaqueros {
 namespace {
 
-constexpr double kRadius = 6;
 constexpr double kLaunchImpulse = 1000;
 constexpr double kSpentSpeed = 2;
 constexpr double kBarrelBraking = 5;

@@ -11,6 +11,7 @@ namespace kandoria::vaqueros {
 class Bullet final : public Actor {
  public:
   static constexpr double kMuzzleSpeed = 13;
+  static constexpr double kRadius = 6;
 
   explicit Bullet(Slot kind);
 
