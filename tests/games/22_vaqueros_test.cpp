@@ -458,7 +458,8 @@ TEST(Cowboys, AStraightShotGlancesOffACactusRatherThanBackAtItsShooter) {
         match.step(10);  // full grown
         gunman.position.x += x - gunman.muzzle().x;
         const Rect at = gunman.bounds();
-        const Rect home{at.left - kSoon * 4, at.top, at.right + kSoon * 4, at.bottom};
+        const double walk = kSoon * Cowboy::kWalkSpeed;
+        const Rect home{at.left - walk, at.top, at.right + walk, at.bottom};
         match.tap(slot);
         Bullet* const fired = match.room().oldest<Bullet>();
         // Gone at once, the shot went straight back into him.

@@ -17,7 +17,6 @@ constexpr int kStartDelay = 10;
 constexpr int kReloadFrames = 60;
 constexpr int kBlinkFrames = 5;
 constexpr int kKnockOutParticles = 30;
-constexpr double kWalkSpeed = 4;
 constexpr double kAnimationSpeed = 0.2;
 constexpr double kMarkerReach = 1;
 constexpr double kRingStep = 0.5;

@@ -12,6 +12,7 @@ class Bullet;
 class Cowboy final : public Contender {
  public:
   static constexpr Vec2 kSize{44, 80};  // narrow enough for his own bullet to start clear of him
+  static constexpr double kWalkSpeed = 4;
 
   explicit Cowboy(Slot slot);
 
