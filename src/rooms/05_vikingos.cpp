@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 
 #include "assets/05_vikingos.h"
@@ -36,10 +35,9 @@ struct Arena {
   Run left;
   Run right;
   PerSlot<double> head_starts;  // from the middle of the track, in the platform's first direction
-  PerSlot<double> lifts;        // how far above the lowest deck the slot's platform rides
 };
 
-// The lowest deck; every platform rides on it unless its arena lifts it.
+// All ride at one height: a viking above another drops its weakest throws on it as they pass.
 constexpr double kDeck = 570;
 
 // Vikings of one side reach each other more easily than those across the middle, past the rocks.
@@ -94,37 +92,28 @@ void place_rocks(Room& room) {
   room.create<Rock>(kCentre + Vec2{kRockLane, 0}, Rock::Start::kSinking, track);
 }
 
-// A track's markers stand as tall as the decks of all its platforms, so that each meets them.
-Track place_track(Room& room, bool on_left, const Run& run, double highest_lift) {
+Track place_track(Room& room, bool on_left, const Run& run) {
   const auto marker = [&](TypeName type, double d) -> Marker& {
-    return room.create<Marker>({kCentre.x + (on_left ? -d : d), kDeck - highest_lift / 2}, type,
-                               Vec2{kMarkerWidth, Platform::kSize.y + highest_lift});
+    return room.create<Marker>({kCentre.x + (on_left ? -d : d), kDeck}, type,
+                               Vec2{kMarkerWidth, Platform::kSize.y});
   };
   if (on_left) return {marker("obj_sensor1j2", run.outer), marker("obj_sensor2j2", run.inner)};
   return {marker("obj_sensor4j2", run.inner), marker("obj_sensor3j2", run.outer)};
 }
 
-void place_viking(Room& room, Slot slot, const Track& track, double head_start, double lift) {
+void place_viking(Room& room, Slot slot, const Track& track, double head_start) {
   const double middle = (track.low->position.x + track.high->position.x) / 2;
-  const Vec2 at{middle + head_start * Platform::first_direction(slot), kDeck - lift};
+  const Vec2 at{middle + head_start * Platform::first_direction(slot), kDeck};
   room.create<Platform>(at, slot, track);
   room.create<Viking>(at - Vec2{0, Platform::kSize.y / 2 + Viking::kSoles}, slot);
 }
 
 void place_vikings(Room& room, int players) {
   const Arena& arena = kArenas.at(players - kMinPlayers);
-  const auto highest_lift = [&](bool on_left) {
-    double highest = 0;
-    for (const Slot slot : slots_in_play(players)) {
-      if (slot.on_left() == on_left) highest = std::max(highest, arena.lifts[slot]);
-    }
-    return highest;
-  };
-  const Track left = place_track(room, true, arena.left, highest_lift(true));
-  const Track right = place_track(room, false, arena.right, highest_lift(false));
+  const Track left = place_track(room, true, arena.left);
+  const Track right = place_track(room, false, arena.right);
   for (const Slot slot : slots_in_play(players)) {
-    place_viking(room, slot, slot.on_left() ? left : right, arena.head_starts[slot],
-                 arena.lifts[slot]);
+    place_viking(room, slot, slot.on_left() ? left : right, arena.head_starts[slot]);
   }
 }
 
