@@ -11,7 +11,8 @@ namespace kandoria::warriors {
 namespace {
 
 constexpr Vec2 kGravity{0, 0.2};
-constexpr Vec2 kArrowOffset{0, -108};
+// The arrow that points a warrior out stands over its power bar, which a held button fills at once.
+constexpr Vec2 kArrowOffset{0, -160};
 
 struct Square {
   Vec2 at;

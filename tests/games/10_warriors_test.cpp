@@ -91,20 +91,23 @@ TEST(Warriors, AMaceOutlivesItsThrowerAndCanDecideTheMatch) {
   EXPECT_EQ(match.player<Warrior>(3).aim(), frozen);
 }
 
+// Whether a piece of a frame's picture comes from one of the sprite's frames.
+bool drawn_from(const Quad& quad, const Sprite& sprite) {
+  const Vertex& corner = quad.corners[0];
+  const auto within = [](float value, double from, double to) {
+    return static_cast<float>(from) <= value && value <= static_cast<float>(to);
+  };
+  return quad.atlas == sprite.atlas &&
+         std::ranges::any_of(sprite.frames, [&](const SpriteFrame& frame) {
+           return quad.page == frame.page && within(corner.u, frame.uv.left, frame.uv.right) &&
+                  within(corner.v, frame.uv.top, frame.uv.bottom);
+         });
+}
+
 // How many pieces of the last frame's picture come from one of the sprite's frames.
 int times_drawn(Match& match, const Sprite& sprite) {
-  const auto from_sprite = [&](const Quad& quad) {
-    const Vertex& corner = quad.corners[0];
-    const auto within = [](float value, double from, double to) {
-      return static_cast<float>(from) <= value && value <= static_cast<float>(to);
-    };
-    return quad.atlas == sprite.atlas &&
-           std::ranges::any_of(sprite.frames, [&](const SpriteFrame& frame) {
-             return quad.page == frame.page && within(corner.u, frame.uv.left, frame.uv.right) &&
-                    within(corner.v, frame.uv.top, frame.uv.bottom);
-           });
-  };
-  return static_cast<int>(std::ranges::count_if(match.engine().picture(), from_sprite));
+  return static_cast<int>(std::ranges::count_if(
+      match.engine().picture(), [&](const Quad& quad) { return drawn_from(quad, sprite); }));
 }
 
 TEST(Warriors, AHitBlinkHidesTheFigureButNotItsPowerBarOrTheMaceInItsHand) {
@@ -128,6 +131,47 @@ TEST(Warriors, AHitBlinkHidesTheFigureButNotItsPowerBarOrTheMaceInItsHand) {
   match.step();
   EXPECT_EQ(times_drawn(match, figure), 1);
   EXPECT_EQ(times_drawn(match, bar), 1);
+}
+
+// Where a piece of the picture lies on the screen.
+Rect screen_area(const Quad& quad) {
+  Rect area{quad.corners[0].x, quad.corners[0].y, quad.corners[0].x, quad.corners[0].y};
+  for (const Vertex& corner : quad.corners) {
+    area.left = std::min<double>(area.left, corner.x);
+    area.top = std::min<double>(area.top, corner.y);
+    area.right = std::max<double>(area.right, corner.x);
+    area.bottom = std::max<double>(area.bottom, corner.y);
+  }
+  return area;
+}
+
+TEST(Warriors, TheArrowsThatPointOutTheWarriorsStandClearOfTheirFullPowerBars) {
+  for (int players = kMinPlayers; players <= kMaxPlayers; ++players) {
+    SCOPED_TRACE(players);
+    Match match(kWarriors, players);
+    match.step(10);
+    for (int slot = 1; slot <= players; ++slot) match.down(slot);
+    match.step(Warrior::kFullCharge / Warrior::kChargeStep);
+    int arrows_seen = 0;
+    // The arrows of either side blink, so both halves of a blink are looked at.
+    for (int frame = 0; frame < 20; ++frame) {
+      match.step();
+      std::vector<Rect> bars;
+      std::vector<Rect> arrows;
+      for (const Quad& quad : match.engine().picture()) {
+        if (drawn_from(quad, spr_flecha_identificadora)) arrows.push_back(screen_area(quad));
+        if (std::ranges::any_of(kBars, [&](const Sprite* bar) { return drawn_from(quad, *bar); })) {
+          bars.push_back(screen_area(quad));
+        }
+      }
+      ASSERT_EQ(bars.size(), static_cast<std::size_t>(players));
+      arrows_seen = std::max(arrows_seen, static_cast<int>(arrows.size()));
+      for (const Rect& arrow : arrows) {
+        for (const Rect& bar : bars) EXPECT_FALSE(arrow.overlaps(bar));
+      }
+    }
+    EXPECT_GT(arrows_seen, 0);
+  }
 }
 
 TEST(Warriors, TwoMacesThatMeetBothShatter) {
