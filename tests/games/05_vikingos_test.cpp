@@ -113,6 +113,29 @@ TEST(Vikings, AnAxeLetGoInsideAPassingVikingPassesThroughItAndStrikesItOnlyOnceC
   EXPECT_EQ(match.count<Axe>(), 0);
 }
 
+// A rider that passes the thrower close by, as riders of one track do, would be struck by an axe
+// let go beside it before anyone saw it fly: such an axe flies past it. One let go further off
+// strikes it.
+TEST(Vikings, AnAxeLetGoCloseBesideAPassingVikingFliesPastIt) {
+  struct Throw {
+    double gap;  // between the axe's edge and the rider's box, as it is let go
+    int points_lost;
+  };
+  for (const Throw& shot : {Throw{-10, 0}, Throw{20, 0}, Throw{50, 0}, Throw{110, 1}}) {
+    SCOPED_TRACE(shot.gap);
+    Match match(kVikings, 2);
+    auto& rider = match.player<Viking>(2);
+    constexpr double kRadius = 22;
+    const Vec2 at{rider.bounds().left - kRadius - shot.gap, rider.position.y};
+    auto& axe = match.room().create<Axe>(at, match.player<Viking>(1));
+    for (int frame = 0; frame < 16 && match.count<Axe>() > 0; ++frame) {
+      axe.velocity = {rider.velocity.x + 20, 0};
+      match.step();
+    }
+    EXPECT_EQ(match.score(2), -shot.points_lost);
+  }
+}
+
 TEST(Vikings, AnAxeThatDriftsAlongInsideAPassingVikingShattersAgainstIt) {
   Match match(kVikings, 2);
   auto& rider = match.player<Viking>(2);

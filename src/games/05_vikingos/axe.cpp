@@ -17,8 +17,13 @@ namespace {
 constexpr int kMostKnocks = 10;
 constexpr int kShards = 50;
 constexpr double kOutOfSight = -32;
-// An axe let go inside a passing rider that has not come clear of it by then is drifting along with
-// it, and shatters against it.
+constexpr double kRadius = 22;
+// An axe let go nearer than this to a viking riding past its thrower would meet it before anyone
+// could see it fly: it flies past that viking, as it does past its thrower, until it is this far
+// clear of it.
+constexpr double kBeside = 60;
+// An axe let go inside a passing rider that is still inside it by then is drifting along with it,
+// and shatters against it.
 constexpr int kLongestPass = 10;
 constexpr std::array kClashSounds{&snd_choquehachas1, &snd_choquehachas2};
 
@@ -44,7 +49,7 @@ Axe::Axe(Viking& thrower)
 void Axe::created() {
   sprite = &slot().sprite(kAxeSprites);
   depth = layer::kEffects - 1;  // in front of its own trail
-  add_body({.shape = Shape::circle(22),
+  add_body({.shape = Shape::circle(kRadius),
             .mass = kMass,
             .inertia = inertia_for(kTorque, 15_deg),
             .friction = 0,
@@ -58,13 +63,17 @@ void Axe::created() {
       .only_if([this](const Axe& other) { return other.slot() > slot(); })
       .then(&Axe::clash_with);
   for (Viking& viking : room().all<Viking>()) {
-    if (viking.slot() != slot() && overlaps(viking)) let_go_inside_.emplace_back(viking);
+    if (viking.slot() != slot() && beside(viking)) let_go_beside_.emplace_back(viking);
   }
 }
 
+bool Axe::beside(const Player& viking) const {
+  return viking.distance_to(position) < kRadius + kBeside;
+}
+
 bool Axe::passing_through(const Player& viking) const {
-  return std::ranges::any_of(let_go_inside_,
-                             [&](const Ref<Player>& inside) { return inside.get() == &viking; });
+  return std::ranges::any_of(let_go_beside_,
+                             [&](const Ref<Player>& rider) { return rider.get() == &viking; });
 }
 
 void Axe::removed() {
@@ -75,9 +84,11 @@ void Axe::removed() {
 }
 
 void Axe::step() {
-  std::erase_if(let_go_inside_,
-                [this](const Ref<Player>& inside) { return !inside || !overlaps(*inside); });
-  if (!let_go_inside_.empty() && room().frames_run() - birth_frame() > kLongestPass) {
+  std::erase_if(let_go_beside_,
+                [this](const Ref<Player>& rider) { return !rider || !beside(*rider); });
+  const bool drifting_inside = std::ranges::any_of(
+      let_go_beside_, [this](const Ref<Player>& rider) { return overlaps(*rider); });
+  if (drifting_inside && room().frames_run() - birth_frame() > kLongestPass) {
     remove();
     return;
   }

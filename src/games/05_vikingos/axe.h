@@ -16,9 +16,10 @@ class Axe final : public ThrownWeapon {
 
   explicit Axe(Viking& thrower);
 
-  // Whether it was let go inside this viking, riding past the thrower, and has not yet come clear
-  // of it: it passes through, as it passes through its own thrower, and strikes it once clear. One
-  // still inside the viking a sixth of a second after it was let go shatters against it.
+  // Whether it was let go inside or close beside this viking, riding past the thrower, and has not
+  // yet come clear of it: it passes through, as it passes through its own thrower, and can strike
+  // it once clear. One still inside the viking a sixth of a second after it was let go shatters
+  // against it.
   [[nodiscard]] bool passing_through(const Player& viking) const;
 
  private:
@@ -27,11 +28,12 @@ class Axe final : public ThrownWeapon {
   void step() override;
   void strike_thrower(Player& thrower) override;
 
+  [[nodiscard]] bool beside(const Player& viking) const;
   void bounce(const Sound& knock);
   void clash_with(Axe& other);
 
   int golpes = 0;  // frames of touching what it bounces off
-  std::vector<Ref<Player>> let_go_inside_;
+  std::vector<Ref<Player>> let_go_beside_;
 };
 
 }  // namespace kandoria::vikingos
