@@ -145,6 +145,25 @@ TEST(SeatBlindFairness, FiveVikingsWhoTapAtRandomEachWinTheirShare) {
   EXPECT_LE(shares_of(room).strongest, 1.4) << room["wins"];
 }
 
+// Riders of one track pass each other close by. An axe that one lets go beside the other as they
+// pass struck it before anyone could see it fly: a third of all the points lost with six. Played
+// with aim and with quick taps at random, hardly any point is lost so.
+TEST(SeatBlindFairness, VikingsRidingPastEachOtherLoseHardlyAnyPointToAnAxeNeverSeenFlying) {
+  for (int players = 3; players <= kMaxPlayers; ++players) {
+    for (const PilotKind pilot : {PilotKind::kGame, PilotKind::kBlind}) {
+      SCOPED_TRACE(testing::Message()
+                   << players << " players, " << (pilot == PilotKind::kGame ? "aimed" : "tapped"));
+      const json room = swept({.game_number = 5,
+                               .players = players,
+                               .seeds = 100,
+                               .pilot = pilot,
+                               .temper = Temper::kTaps});
+      ASSERT_FALSE(room.is_null());
+      EXPECT_LE(room["point_blank"].get<double>(), 0.01);
+    }
+  }
+}
+
 // Of six vikings, three ride each side. When the left side rode a longer track than the right, its
 // riders were not a third of their round trip apart, and the two sides came round at paces that met
 // at only a few of their distances: under holds short and long, the viking of slot 5 won half again
