@@ -48,7 +48,10 @@ constexpr double kDeck = 570;
 constexpr Run kOwnSide{95, 510};
 // The lone viking of three rides across the middle, into the others' throws; so do they, into its.
 // The two tracks overlap there, and are as long as each other, so that the sides keep their timing
-// too: the lone viking always crosses the others where they pass it quickly.
+// too. The lone viking rides in step with the rider of slot 3, about 310 units apart, so that
+// neither gains on the other; the rider of slot 2 rides against both and passes each of them at
+// full speed where the tracks overlap, away from every turn: passing one that turns, it rode hidden
+// behind it.
 constexpr Run kAcross{-200, 510};
 // Of five, the three riders of one track are spread over a longer run than the two across, which
 // reaches past the middle; it comes round at its own pace, so that neither side keeps the other at
@@ -68,7 +71,7 @@ constexpr Run kSixLeft{10, 500};
 constexpr Run kSixRight{50, 540};
 constexpr std::array<Arena, kMaxPlayers - kMinPlayers + 1> kArenas{{
     {kOwnSide, kOwnSide, {{130, 130}}},
-    {kAcross, kAcross, {{-255, -240, -240}}},
+    {kAcross, kAcross, {{-10, 100, 20}}},
     {kOwnSide, kOwnSide, {{130, 130, 130, 130}}},
     {kThreeRun, kOwnSide, {{115, -110, -110, -15, -150}}},
     {kSixLeft, kSixRight, {{-160, -160, 0, 0, 160, 160}}},

@@ -164,6 +164,22 @@ TEST(SeatBlindFairness, VikingsRidingPastEachOtherLoseHardlyAnyPointToAnAxeNever
   }
 }
 
+// Of three vikings, the lone one rides in step with one rider of the other track, and the third
+// rides against both. Once an axe let go close beside a passing rider flew past it, the riders met
+// at places that favoured the third, whose aimed throws won more than half again its share.
+TEST(SeatBlindFairness, ThreeVikingsWhoAimOrHoldLongEachWinTheirShare) {
+  constexpr int kSeeds = 600;
+  for (const PilotKind pilot : {PilotKind::kGame, PilotKind::kBlind}) {
+    SCOPED_TRACE(pilot == PilotKind::kGame ? "aimed" : "held long");
+    const json room = swept(
+        {.game_number = 5, .players = 3, .seeds = kSeeds, .pilot = pilot, .temper = Temper::kLong});
+    ASSERT_FALSE(room.is_null());
+    EXPECT_EQ(room["finished"].get<int>(), kSeeds);
+    EXPECT_GE(shares_of(room).weakest, 0.75) << room["wins"];
+    EXPECT_LE(shares_of(room).strongest, 1.3) << room["wins"];
+  }
+}
+
 // Of six vikings, three ride each side. When the left side rode a longer track than the right, its
 // riders were not a third of their round trip apart, and the two sides came round at paces that met
 // at only a few of their distances: under holds short and long, the viking of slot 5 won half again
