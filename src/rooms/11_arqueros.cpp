@@ -29,8 +29,17 @@ constexpr double kCapTop = -14;
 // three frames before it meets another archer. With four, slots 1 and 3 stand as each other's
 // mirror inside, a little higher, and slots 2 and 4, whose bows turn as mirrors frame by frame,
 // outside them, far enough apart for every arrow to be seen coming. With five, slots 1 and 3 stand
-// as each other's mirror inside, slots 5 and 2, whose bows turn as mirrors frame by frame, lower
-// and outside them, and slot 4 above the middle line, where its grid is its own mirror.
+// inside, slots 5 and 2, whose bows turn as mirrors frame by frame, lower and outside them, and
+// slot 4 above and between them. Slot 4's bow turns clockwise, so aiming left it comes to the flat
+// shot before the lob, and aiming right to the lob first: in an open glade its flat shots struck
+// slot 1, and those meant for slot 5 behind it, and slot 1 won less than half its share when
+// people aimed. So slot 4 stands nearer slot 3 than slot 1, and a seed pod hangs on the flat line
+// from slot 4 to slot 1, far enough from both bows for their arrows to be seen leaving: an archer
+// who aims sees the line shut and waits for the lob, as it does towards slot 3, while shots at
+// random still reach slot 1 under and over it. The pod shields slot 1 from a few of slot 4's
+// arrows loosed every way, and slot 1 stands a little lower than slot 3 to make up for them, so
+// that weak, middling and strong arrows alike still hit the five about as often as each other. A
+// move of a few units tips the balance of the charges: measure again after any change.
 //
 // Six stand as three mirrored pairs: slots 1 and 6, whose bows turn on one grid, mirrored, low and
 // inside; slots 5 and 2, whose bows turn as mirrors frame by frame, high and outside; and slots 4
@@ -45,22 +54,25 @@ constexpr Seating<Vec2> kPlaces{{
     {{{250, 450}, {1030, 450}}},
     {{{220, 362}, {640, 300}, {1060, 362}}},
     {{{400, 420}, {1100, 440}, {880, 420}, {180, 440}}},
-    {{{400, 290}, {1090, 360}, {880, 290}, {640, 260}, {190, 360}}},
+    {{{400, 296}, {1083, 367}, {874, 286}, {666, 258}, {190, 358}}},
     {{{340, 455}, {1116, 187}, {854, 162}, {426, 162}, {164, 187}, {940, 455}}},
 }};
 
 // Arrows shot at random rain hardest on the low archers, and aimed ones cross at the high ones.
 // With six, a leaf hangs over each low archer, high enough to leave it open to a shot from the
-// side. Cover hangs out of reach of every bow, so that no arrow is stopped as it leaves. Each solid
-// is its picture's box.
+// side. With five, a seed pod shuts the middle archer's flat line to its left-hand neighbour.
+// Cover hangs out of reach of every bow, so that no arrow is stopped as it leaves. Each solid is
+// its picture's box.
 struct Cover {
   Vec2 at;
   const Sprite* picture;
 };
 
+constexpr std::array kCoverForFive{Cover{{531, 286}, &spr_vaina}};
 constexpr std::array kCoverForSix{Cover{{325, 280}, &spr_hojita}, Cover{{955, 280}, &spr_hojita}};
 
 std::span<const Cover> cover_for(int players) {
+  if (players == kMaxPlayers - 1) return kCoverForFive;
   if (players == kMaxPlayers) return kCoverForSix;
   return {};
 }
