@@ -213,5 +213,18 @@ TEST(SeatBlindFairness, SixWrestlersWhoHoldLongEachWinTheirShare) {
   EXPECT_LE(shares_of(room).strongest, 1.4) << room["wins"];
 }
 
+// Of five archers, the middle one's bow turns clockwise: aiming to its left, it comes to the flat
+// shot before the lob, and aiming to its right the lob first. Played with aim in an open glade,
+// its flat shots struck the inner archer on its left, and those meant for the outer one behind
+// it, so that archer won less than half its share.
+TEST(AimedFairness, FiveArchersWhoAimEachWinTheirShare) {
+  constexpr int kSeeds = 600;
+  const json room = swept({.game_number = 11, .players = 5, .seeds = kSeeds});
+  ASSERT_FALSE(room.is_null());
+  EXPECT_EQ(room["finished"].get<int>(), kSeeds);
+  EXPECT_GE(shares_of(room).weakest, 0.6) << room["wins"];
+  EXPECT_LE(shares_of(room).strongest, 1.5) << room["wins"];
+}
+
 }  // namespace
 }  // namespace kandoria::playtest
