@@ -93,9 +93,9 @@ TEST(Vikings, AnAxeStrikesItsThrowerOnlyAfterItHasBeenClearOfIt) {
 }
 
 // Riders of one track pass each other, and an axe let go during a pass is made inside the other
-// rider: it must fly before it strikes anyone. One that drifts along inside the rider, as a weak
-// throw the rider's way does, shatters against it a sixth of a second after it was let go, costing
-// nobody a point.
+// rider: it must fly before it strikes anyone, and it may meet the rider again as it rides past.
+// One that drifts along inside the rider, as a weak throw the rider's way does, shatters against it
+// a sixth of a second after it was let go, costing nobody a point.
 TEST(Vikings, AnAxeLetGoInsideAPassingVikingPassesThroughItAndStrikesItOnlyOnceClear) {
   Match match(kVikings, 2);
   auto& rider = match.player<Viking>(2);
@@ -104,32 +104,41 @@ TEST(Vikings, AnAxeLetGoInsideAPassingVikingPassesThroughItAndStrikesItOnlyOnceC
   EXPECT_EQ(match.score(2), 0);
   EXPECT_EQ(match.count<Axe>(), 1);
 
-  axe.position = kOpenAir;
-  axe.velocity = {};
-  match.step();
-  axe.position = rider.position;
-  match.step(2);
+  // Out of it, and back into it while the rider is still riding past.
+  const auto meet_again = [&](int frames_out) {
+    axe.position = kOpenAir;
+    axe.velocity = {};
+    match.step(frames_out);
+    axe.position = rider.position;
+    match.step();
+  };
+  meet_again(3);
+  EXPECT_EQ(match.score(2), 0);
+  meet_again(7);
   EXPECT_EQ(match.score(2), -1);
   EXPECT_EQ(match.count<Axe>(), 0);
 }
 
 // A rider that passes the thrower close by, as riders of one track do, would be struck by an axe
 // let go beside it before anyone saw it fly: such an axe flies past it. One let go further off
-// strikes it.
-TEST(Vikings, AnAxeLetGoCloseBesideAPassingVikingFliesPastIt) {
+// strikes it, and so does one let go beside it that has been seen flying before it gets there, as
+// a weak throw after a rider riding the same way.
+TEST(Vikings, AnAxeLetGoCloseBesideAPassingVikingFliesPastItUnlessSeenFlyingFirst) {
   struct Throw {
-    double gap;  // between the axe's edge and the rider's box, as it is let go
+    double gap;      // between the axe's edge and the rider's box, as it is let go
+    double closing;  // how fast the axe gains on the rider
     int points_lost;
   };
-  for (const Throw& shot : {Throw{-10, 0}, Throw{20, 0}, Throw{50, 0}, Throw{110, 1}}) {
-    SCOPED_TRACE(shot.gap);
+  for (const Throw& shot : {Throw{-10, 20, 0}, Throw{20, 20, 0}, Throw{50, 20, 0},
+                            Throw{110, 20, 1}, Throw{30, 3, 1}}) {
+    SCOPED_TRACE(testing::Message() << shot.gap << " off, gaining " << shot.closing);
     Match match(kVikings, 2);
     auto& rider = match.player<Viking>(2);
     constexpr double kRadius = 22;
     const Vec2 at{rider.bounds().left - kRadius - shot.gap, rider.position.y};
     auto& axe = match.room().create<Axe>(at, match.player<Viking>(1));
     for (int frame = 0; frame < 16 && match.count<Axe>() > 0; ++frame) {
-      axe.velocity = {rider.velocity.x + 20, 0};
+      axe.velocity = {rider.velocity.x + shot.closing, 0};
       match.step();
     }
     EXPECT_EQ(match.score(2), -shot.points_lost);

@@ -18,12 +18,15 @@ constexpr int kMostKnocks = 10;
 constexpr int kShards = 50;
 constexpr double kOutOfSight = -32;
 constexpr double kRadius = 22;
-// An axe let go nearer than this to a viking riding past its thrower would meet it before anyone
-// could see it fly: it flies past that viking, as it does past its thrower, until it is this far
-// clear of it.
+// An axe let go nearer than this to a viking riding past its thrower could meet it before anyone
+// had seen it fly: it flies through that viking, as it does through its thrower, for as long as it
+// has not been seen flying, and through to the other side if it is inside the viking by then. After
+// that it strikes that viking like any other.
 constexpr double kBeside = 60;
-// An axe let go inside a passing rider that is still inside it by then is drifting along with it,
-// and shatters against it.
+constexpr int kUnseenFrames = 4;
+// An axe let go inside a passing rider may come out of it and meet it again while the rider is
+// still riding past: it flies through that rider for this long. One let go inside or beside a
+// rider that is still inside it by then is drifting along with it, and shatters against it.
 constexpr int kLongestPass = 10;
 constexpr std::array kClashSounds{&snd_choquehachas1, &snd_choquehachas2};
 
@@ -63,7 +66,8 @@ void Axe::created() {
       .only_if([this](const Axe& other) { return other.slot() > slot(); })
       .then(&Axe::clash_with);
   for (Viking& viking : room().all<Viking>()) {
-    if (viking.slot() != slot() && beside(viking)) let_go_beside_.emplace_back(viking);
+    if (viking.slot() == slot() || !beside(viking)) continue;
+    let_go_beside_.push_back({viking, overlaps(viking) ? kLongestPass : kUnseenFrames});
   }
 }
 
@@ -72,8 +76,8 @@ bool Axe::beside(const Player& viking) const {
 }
 
 bool Axe::passing_through(const Player& viking) const {
-  return std::ranges::any_of(let_go_beside_,
-                             [&](const Ref<Player>& rider) { return rider.get() == &viking; });
+  return std::ranges::any_of(
+      let_go_beside_, [&](const Passing& passing) { return passing.rider.get() == &viking; });
 }
 
 void Axe::removed() {
@@ -84,11 +88,13 @@ void Axe::removed() {
 }
 
 void Axe::step() {
-  std::erase_if(let_go_beside_,
-                [this](const Ref<Player>& rider) { return !rider || !beside(*rider); });
+  const int age = room().frames_run() - birth_frame();
+  std::erase_if(let_go_beside_, [&](const Passing& passing) {
+    return !passing.rider || (age > passing.frames && !overlaps(*passing.rider));
+  });
   const bool drifting_inside = std::ranges::any_of(
-      let_go_beside_, [this](const Ref<Player>& rider) { return overlaps(*rider); });
-  if (drifting_inside && room().frames_run() - birth_frame() > kLongestPass) {
+      let_go_beside_, [this](const Passing& passing) { return overlaps(*passing.rider); });
+  if (drifting_inside && age > kLongestPass) {
     remove();
     return;
   }

@@ -17,9 +17,9 @@ class Axe final : public ThrownWeapon {
   explicit Axe(Viking& thrower);
 
   // Whether it was let go inside or close beside this viking, riding past the thrower, and has not
-  // yet come clear of it: it passes through, as it passes through its own thrower, and can strike
-  // it once clear. One still inside the viking a sixth of a second after it was let go shatters
-  // against it.
+  // yet been seen flying, or was inside the viking by then and has not yet come out of it: it
+  // passes through, as it passes through its own thrower, and can strike it after that. One still
+  // inside the viking a sixth of a second after it was let go shatters against it.
   [[nodiscard]] bool passing_through(const Player& viking) const;
 
  private:
@@ -33,7 +33,12 @@ class Axe final : public ThrownWeapon {
   void clash_with(Axe& other);
 
   int golpes = 0;  // frames of touching what it bounces off
-  std::vector<Ref<Player>> let_go_beside_;
+  // A viking that the axe was let go inside or beside, and how many frames it flies through it.
+  struct Passing {
+    Ref<Player> rider;
+    int frames;
+  };
+  std::vector<Passing> let_go_beside_;
 };
 
 }  // namespace kandoria::vikingos
