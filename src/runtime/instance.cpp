@@ -67,6 +67,8 @@ Shape Instance::outline() const {
       Rect::around(box.centre(), {std::max(box.width(), 1.0), std::max(box.height(), 1.0)}));
 }
 
+int Instance::age() const { return room().frames_run() - birth_frame_; }
+
 bool Instance::overlaps(const Instance& other, Vec2 offset) const {
   if (!has_outline() || !other.has_outline()) return false;
   if (!bounds().moved(offset).overlaps(other.bounds())) return false;

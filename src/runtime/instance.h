@@ -56,6 +56,8 @@ class Instance {
   // The frame of its room in which it was made (0 before the first), and where.
   [[nodiscard]] int birth_frame() const { return birth_frame_; }
   [[nodiscard]] Vec2 birthplace() const { return birthplace_; }
+  // Frames its room has run since the one in which it was made.
+  [[nodiscard]] int age() const;
   [[nodiscard]] double speed() const { return velocity.length(); }
   void set_scale(double both) { scale = {both, both}; }
 

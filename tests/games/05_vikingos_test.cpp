@@ -134,8 +134,7 @@ TEST(Vikings, AnAxeLetGoCloseBesideAPassingVikingFliesPastItUnlessSeenFlyingFirs
     SCOPED_TRACE(testing::Message() << shot.gap << " off, gaining " << shot.closing);
     Match match(kVikings, 2);
     auto& rider = match.player<Viking>(2);
-    constexpr double kRadius = 22;
-    const Vec2 at{rider.bounds().left - kRadius - shot.gap, rider.position.y};
+    const Vec2 at{rider.bounds().left - Axe::kRadius - shot.gap, rider.position.y};
     auto& axe = match.room().create<Axe>(at, match.player<Viking>(1));
     for (int frame = 0; frame < 16 && match.count<Axe>() > 0; ++frame) {
       axe.velocity = {rider.velocity.x + shot.closing, 0};

@@ -17,7 +17,6 @@ namespace {
 constexpr int kMostKnocks = 10;
 constexpr int kShards = 50;
 constexpr double kOutOfSight = -32;
-constexpr double kRadius = 22;
 // An axe let go nearer than this to a viking riding past its thrower could meet it before anyone
 // had seen it fly: it flies through that viking, as it does through its thrower, for as long as it
 // has not been seen flying, and through to the other side if it is inside the viking by then. After
@@ -88,13 +87,12 @@ void Axe::removed() {
 }
 
 void Axe::step() {
-  const int age = room().frames_run() - birth_frame();
-  std::erase_if(let_go_beside_, [&](const Passing& passing) {
-    return !passing.rider || (age > passing.frames && !overlaps(*passing.rider));
+  std::erase_if(let_go_beside_, [this](const Passing& passing) {
+    return !passing.rider || (age() > passing.frames && !overlaps(*passing.rider));
   });
   const bool drifting_inside = std::ranges::any_of(
       let_go_beside_, [this](const Passing& passing) { return overlaps(*passing.rider); });
-  if (drifting_inside && age > kLongestPass) {
+  if (drifting_inside && age() > kLongestPass) {
     remove();
     return;
   }

@@ -12,6 +12,7 @@ class Viking;
 class Axe final : public ThrownWeapon {
  public:
   static constexpr double kMass = 0.08;  // a full charge carries it across the screen
+  static constexpr double kRadius = 22;
   static constexpr double kTorque = 3;
 
   explicit Axe(Viking& thrower);

@@ -10,7 +10,7 @@ void cost_a_point(Player& victim, const Instance& cause, std::optional<Slot> own
 void book_points_lost(const Player& victim, const Instance& cause, std::optional<Slot> owner,
                       int points) {
   if (points <= 0) return;
-  const int age = victim.room().frames_run() - cause.birth_frame();
+  const int age = cause.age();
   const Vec2 back_to_birth = cause.birthplace() - cause.position;
   // Both put back where they were when the cause was made: a victim that walks into it later, where
   // it was made, saw it coming. What a player makes is made at its own hand or muzzle, so its own
